@@ -1,0 +1,40 @@
+#include "reading.h"
+
+#include "calendar.h"
+#include "catalogues.h"
+
+namespace tonalmatic {
+
+Reading &programReading() {
+    static Reading reading;
+    return reading;
+}
+
+std::optional<int> CalculateReading(Reading &reading) {
+    const std::optional<int> position =
+        countPosition(reading.BirthYear, reading.BirthMonth, reading.BirthDay);
+    if (!position)
+        return std::nullopt;
+
+    reading.DayNo = static_cast<qint16>(dayNumberOf(*position));
+    reading.MayanDay = mayanDayOf(*position);
+
+    if (const DayNoRow *number = findDayNoRow(reading.DayNo)) {
+        reading.DayNoDescription = number->DayNoDescription;
+        reading.DayNoName = number->DayNoName;
+        reading.DayNoGodDescription1 = number->DayNoGodDescription1;
+        reading.DayNoGod = number->DayNoGod;
+        reading.DayNoGodDescription2 = number->DayNoGodDescription2;
+    }
+    if (const DaySignRow *sign = findDaySignRow(reading.MayanDay)) {
+        reading.DaySignEnglish = sign->DaySignEnglish;
+        reading.DaySignKeywords = sign->DaySignKeywords;
+        reading.DaySign = sign->DaySign;
+        reading.DaySignDescription = sign->DaySignDescription;
+        reading.DaySignGod = sign->DaySignGod;
+        reading.DaySignGodDescription = sign->DaySignGodDescription;
+    }
+    return position;
+}
+
+} // namespace tonalmatic

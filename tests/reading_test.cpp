@@ -1,0 +1,109 @@
+#include "catalogues.h"
+#include "reading.h"
+
+#include <gtest/gtest.h>
+
+using namespace tonalmatic;
+
+namespace {
+
+Reading readingFor(int year, const char *month, int day, const char *name = "Ana") {
+    Reading reading;
+    reading.PersonName = QString::fromLatin1(name);
+    reading.BirthYear = static_cast<qint16>(year);
+    reading.BirthMonth = QString::fromLatin1(month);
+    reading.BirthDay = static_cast<qint16>(day);
+    return reading;
+}
+
+// Every result field, in one list, so a comparison cannot forget one.
+auto results(const Reading &r) {
+    return std::make_tuple(r.DayNo, r.DayNoName, r.DayNoDescription, r.DayNoGod,
+                           r.DayNoGodDescription1, r.DayNoGodDescription2, r.MayanDay,
+                           r.DaySignKeywords, r.DaySignEnglish, r.DaySign, r.DaySignDescription,
+                           r.DaySignGod, r.DaySignGodDescription);
+}
+
+TEST(CalculateReading, FillsEveryFieldForTheWinterSolstice2012) {
+    Reading reading = readingFor(2012, "December", 21);
+    EXPECT_EQ(CalculateReading(reading), 10);
+    EXPECT_EQ(reading.DayNo, 4);
+    EXPECT_EQ(reading.DayNoName, QStringLiteral("4 (Nahui)"));
+    EXPECT_EQ(reading.DayNoGod, QStringLiteral("Tonatiuh"));
+    EXPECT_EQ(reading.MayanDay, QStringLiteral("AJPU - (AHUA)"));
+    EXPECT_EQ(reading.DaySignKeywords, QStringLiteral("Affectionate and creative"));
+    EXPECT_EQ(reading.DaySignEnglish, QStringLiteral("Dog"));
+    EXPECT_EQ(reading.DaySign, QStringLiteral("Tochtli"));
+    EXPECT_EQ(reading.DaySignGod, QStringLiteral("Tezcatlipoca"));
+
+    const DayNoRow &number = DayNoCatalogue()[3];
+    const DaySignRow &sign = DaySignCatalogue()[9];
+    EXPECT_EQ(reading.DayNoDescription, number.DayNoDescription);
+    EXPECT_EQ(reading.DayNoGodDescription1, number.DayNoGodDescription1);
+    EXPECT_EQ(reading.DayNoGodDescription2, number.DayNoGodDescription2);
+    EXPECT_EQ(reading.DaySignDescription, sign.DaySignDescription);
+    EXPECT_EQ(reading.DaySignGodDescription, sign.DaySignGodDescription);
+}
+
+TEST(CalculateReading, FirstOfMarch1950) {
+    Reading reading = readingFor(1950, "March", 1);
+    EXPECT_EQ(CalculateReading(reading), 209);
+    EXPECT_EQ(reading.DayNo, 8);
+    EXPECT_EQ(reading.MayanDay, QStringLiteral("KAWOK - (CAUAC)"));
+    EXPECT_EQ(reading.DaySign, QStringLiteral("Atl"));
+    EXPECT_EQ(reading.DaySignEnglish, QStringLiteral("Water"));
+    EXPECT_EQ(reading.DaySignGod, QStringLiteral("Patecatl"));
+}
+
+TEST(CalculateReading, DependsOnlyOnTheDate) {
+    Reading first = readingFor(1975, "July", 4, "Ana");
+    Reading again = readingFor(1975, "July", 4, "Someone Else Entirely");
+    CalculateReading(first);
+    CalculateReading(again);
+    EXPECT_EQ(results(first), results(again));
+    CalculateReading(again);
+    EXPECT_EQ(results(first), results(again));
+    EXPECT_EQ(again.PersonName, QStringLiteral("Someone Else Entirely"));
+}
+
+TEST(CalculateReading, OverwritesThePreviousResults) {
+    Reading reading = readingFor(2012, "December", 21);
+    CalculateReading(reading);
+    reading.BirthYear = 1950;
+    reading.BirthMonth = QStringLiteral("March");
+    reading.BirthDay = 1;
+    CalculateReading(reading);
+    Reading fresh = readingFor(1950, "March", 1);
+    CalculateReading(fresh);
+    EXPECT_EQ(results(reading), results(fresh));
+}
+
+TEST(CalculateReading, LowerCaseMonthReadsAsFirstOfMarch) {
+    Reading lower = readingFor(1988, "october", 9);
+    Reading march = readingFor(1988, "March", 1);
+    EXPECT_EQ(CalculateReading(lower), CalculateReading(march));
+    EXPECT_EQ(results(lower), results(march));
+}
+
+TEST(CalculateReading, RefusesAYearWithoutEntryAndKeepsTheRecord) {
+    Reading reading = readingFor(2012, "December", 21);
+    CalculateReading(reading);
+    const auto before = results(reading);
+    reading.BirthYear = 1899;
+    EXPECT_FALSE(CalculateReading(reading).has_value());
+    EXPECT_EQ(results(reading), before);
+
+    Reading untouched = readingFor(2017, "January", 1);
+    EXPECT_FALSE(CalculateReading(untouched).has_value());
+    EXPECT_EQ(untouched.DayNo, 0);
+    EXPECT_TRUE(untouched.DaySign.isEmpty());
+}
+
+TEST(CalculateReading, ProgramRecordStartsEmpty) {
+    const Reading &reading = programReading();
+    EXPECT_EQ(&reading, &programReading());
+    EXPECT_EQ(reading.DayNo, 0);
+    EXPECT_TRUE(reading.PersonName.isEmpty());
+}
+
+} // namespace
