@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+class QTextDocument;
+class QWidget;
+
+namespace tonalmatic {
+
+enum class MessageIcon { Information, Critical, Question, Exclamation };
+enum class MessageButtons { Ok, YesNo };
+enum class MessageAnswer { Ok, Yes, No };
+
+struct FileDialogRequest {
+    QString title;
+    QString filter;        // e.g. "Tonalmatic Reading (*.azt)"
+    QString defaultSuffix; // without the dot
+    bool mustExist = false;
+    bool confirmOverwrite = false;
+};
+
+// Everything that leaves the program or blocks for the user goes through here, so that tests
+// can stand a fake in its place and no test opens a real dialog, browser or printer.
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // A modal message box captioned with the application title.
+    virtual MessageAnswer showMessage(QWidget *parent, const QString &text, MessageIcon icon,
+                                      MessageButtons buttons) = 0;
+    // The chosen path, or an empty text when the user cancelled.
+    virtual QString chooseFileToOpen(QWidget *parent, const FileDialogRequest &request) = 0;
+    virtual QString chooseFileToSave(QWidget *parent, const FileDialogRequest &request) = 0;
+    // Hands the address to the desktop; false when nothing would open it.
+    virtual bool openWebAddress(const QUrl &address) = 0;
+    // Prints on the default printer; false when there is none or it failed.
+    virtual bool printDocument(const QTextDocument &document) = 0;
+    // Empties the clipboard and the selection, each only while it holds what this program put
+    // there: what another program copied belongs to the user.
+    virtual void clearOwnClipboard() = 0;
+};
+
+// The platform in use; the real one unless a test installed another.
+Platform &platform();
+// Installs `replacement` (not owned), or the real platform again for nullptr.
+void setPlatform(Platform *replacement);
+
+// The application title, the caption of every message box.
+inline const QString ApplicationTitle = QStringLiteral("Tonalmatic");
+
+} // namespace tonalmatic

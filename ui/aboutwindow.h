@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QDialog>
+
+namespace tonalmatic {
+
+// Names the program and its version, with links to the maker's site and the branding offer.
+class AboutWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit AboutWindow(QWidget *parent = nullptr);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+};
+
+// Shows a new About window modally over `owner`; it is gone once closed.
+void showAboutWindow(QWidget *owner);
+
+} // namespace tonalmatic

@@ -1,0 +1,165 @@
+#include "form.h"
+
+#include "linklabel.h"
+#include "look.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QGroupBox>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+
+namespace tonalmatic {
+
+namespace {
+
+QLabel *wrappingLabel(QLabel *label)
+{
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+LinkLabel *linkLabel(const QString &caption, QWidget *parent)
+{
+    auto *label = new LinkLabel(caption, parent);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colours::Link);
+    label->setPalette(palette);
+    wrappingLabel(label);
+    return label;
+}
+
+LinkLabel *brandLabel(const QString &caption, QWidget *parent)
+{
+    LinkLabel *label = linkLabel(caption, parent);
+    // Opaque, so that of two labels in one place only the front one shows.
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, colours::BrandBackground);
+    palette.setColor(QPalette::WindowText, colours::Text);
+    label->setPalette(palette);
+    label->setAutoFillBackground(true);
+    label->setMargin(2);
+    return label;
+}
+
+QFrame *outline(QFrame::Shape shape, QWidget *parent)
+{
+    auto *frame = new QFrame(parent);
+    frame->setFrameShape(shape);
+    frame->setFrameShadow(QFrame::Plain);
+    QPalette palette = frame->palette();
+    palette.setColor(QPalette::WindowText, colours::Outline);
+    frame->setPalette(palette);
+    return frame;
+}
+
+QPlainTextEdit *description(QWidget *parent)
+{
+    auto *box = new QPlainTextEdit(parent);
+    box->setReadOnly(true);
+    box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    return box;
+}
+
+QWidget *create(const ControlSpec &spec, QWidget *parent)
+{
+    switch (spec.kind) {
+    case ControlKind::Label:
+        return wrappingLabel(new QLabel(spec.caption, parent));
+    case ControlKind::FitLabel:
+        return new QLabel(spec.caption, parent);
+    case ControlKind::LinkLabel:
+        return linkLabel(spec.caption, parent);
+    case ControlKind::BrandLabel:
+        return brandLabel(spec.caption, parent);
+    case ControlKind::Button:
+        return new QPushButton(spec.caption, parent);
+    case ControlKind::TextBox:
+        return new QLineEdit(spec.caption, parent);
+    case ControlKind::ChoiceList:
+        return new QComboBox(parent);
+    case ControlKind::GroupBox:
+        return new QGroupBox(spec.caption, parent);
+    case ControlKind::Frame:
+        return new QFrame(parent);
+    case ControlKind::Rectangle:
+        return outline(QFrame::Box, parent);
+    case ControlKind::Line:
+        return outline(QFrame::HLine, parent);
+    case ControlKind::Picture:
+        return new QLabel(parent);
+    case ControlKind::Description:
+        return description(parent);
+    case ControlKind::TabStrip:
+        return new QTabBar(parent);
+    }
+    return nullptr;
+}
+
+void place(QWidget *widget, const ControlSpec &spec)
+{
+    const QRect rect = spec.place.toPixels();
+    if (spec.kind == ControlKind::FitLabel) {
+        widget->move(rect.topLeft());
+        widget->adjustSize();
+    } else {
+        widget->setGeometry(rect);
+    }
+}
+
+} // namespace
+
+void buildForm(QWidget *client, std::span<const ControlSpec> controls)
+{
+    for (const ControlSpec &spec : controls) {
+        QWidget *parent = spec.container ? control<QWidget>(client, spec.container) : client;
+        QWidget *widget = create(spec, parent);
+        widget->setObjectName(QString::fromLatin1(spec.name));
+        place(widget, spec);
+    }
+}
+
+void buildMenus(QMenuBar *bar, std::span<const MenuSpec> entries)
+{
+    // Menus keep the desktop's colours, not the window's black.
+    QPalette desktop = QGuiApplication::palette();
+    desktop.setResolveMask(~QPalette::ResolveMask(0)); // every role set, none inherited
+    bar->setPalette(desktop);
+    bar->setAutoFillBackground(true);
+    QHash<QByteArray, QMenu *> menus;
+    const auto isMenu = [&](const MenuSpec &entry) {
+        return std::any_of(entries.begin(), entries.end(), [&](const MenuSpec &other) {
+            return other.menu && qstrcmp(other.menu, entry.name) == 0;
+        });
+    };
+    for (const MenuSpec &entry : entries) {
+        QAction *action = nullptr;
+        if (isMenu(entry)) {
+            QMenu *menu = bar->addMenu(entry.caption);
+            menu->setObjectName(QString::fromLatin1(entry.name));
+            menus.insert(entry.name, menu);
+            action = menu->menuAction();
+        } else if (!entry.menu) {
+            action = bar->addAction(entry.caption);
+        } else if (entry.caption.isEmpty()) {
+            action = menus.value(entry.menu)->addSeparator();
+        } else {
+            action = menus.value(entry.menu)->addAction(entry.caption);
+        }
+        action->setObjectName(QString::fromLatin1(entry.name));
+        if (entry.action)
+            QObject::connect(action, &QAction::triggered, bar, entry.action);
+    }
+}
+
+} // namespace tonalmatic

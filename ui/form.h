@@ -1,0 +1,65 @@
+#pragma once
+
+#include "twips.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <span>
+
+class QMenuBar;
+
+namespace tonalmatic {
+
+enum class ControlKind {
+    Label,       // wraps within its place
+    FitLabel,    // one line, as wide as its text
+    LinkLabel,   // clickable, hand pointer
+    BrandLabel,  // opaque clickable label
+    Button,
+    TextBox,     // single line
+    ChoiceList,  // pick only, no typing
+    GroupBox,    // captioned frame
+    Frame,       // frame without caption
+    Rectangle,   // outline only
+    Line,        // horizontal rule
+    Picture,     // takes the size of its picture
+    Description, // read-only, wrapped, scrolling text
+    TabStrip,
+};
+
+// One control of a window: its name, what it is, what it says and where it sits, relative to
+// the client area or to the control named as its container. Controls are created in table
+// order, so later ones lie in front of earlier ones.
+struct ControlSpec {
+    const char *name;
+    ControlKind kind;
+    QString caption;
+    TwipRect place;
+    const char *container = nullptr;
+};
+
+// Creates the controls on `client`; they are found afterwards by name.
+void buildForm(QWidget *client, std::span<const ControlSpec> controls);
+
+// One menu entry. Entries with an empty caption are separators; entries without a menu stand on
+// the menu bar itself; a menu is an entry that other entries name as their menu.
+struct MenuSpec {
+    const char *name;
+    QString caption;
+    const char *menu = nullptr;
+    std::function<void()> action = {};
+};
+
+void buildMenus(QMenuBar *bar, std::span<const MenuSpec> entries);
+
+// The named control of `window`, which must exist.
+template <typename T> T *control(const QWidget *window, const char *name)
+{
+    T *found = window->findChild<T *>(QString::fromLatin1(name));
+    Q_ASSERT_X(found, "control", name);
+    return found;
+}
+
+} // namespace tonalmatic

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+class QApplication;
+class QWidget;
+
+namespace tonalmatic {
+
+inline const QString WindowCaption = QStringLiteral("Tonalmatic v1.65");
+
+namespace colours {
+inline const QColor Background{0x00, 0x00, 0x00};
+inline const QColor Text{0xF2, 0xE6, 0xC9};
+inline const QColor Link{0xE8, 0xB8, 0x4A};
+inline const QColor BrandBackground{0x5A, 0x1F, 0x1A};
+inline const QColor Outline{0x8C, 0x6A, 0x3C};
+} // namespace colours
+
+// Style, typeface and icon shared by every window.
+void applyApplicationLook(QApplication &app);
+
+// Gives `window` the program's caption, icon, black background and typeface.
+void prepareWindow(QWidget *window);
+
+// Places a window of fixed client size in the centre of its screen.
+void centreOnScreen(QWidget *window);
+
+} // namespace tonalmatic

@@ -1,0 +1,200 @@
+#include "mainwindow.h"
+
+#include "aboutwindow.h"
+#include "calendar.h"
+#include "form.h"
+#include "lifecycle.h"
+#include "linklabel.h"
+#include "look.h"
+#include "platform.h"
+#include "reading.h"
+#include "resultwindow.h"
+#include "weblinks.h"
+#include "wording.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace tonalmatic {
+
+namespace {
+
+constexpr int ClientWidth = 8490;
+constexpr int ClientHeight = 4350;
+constexpr int FebruaryIndex = 1;
+
+const QString NameMissing = QStringLiteral("Please Enter Your Name");
+const QString NoSuchDayInFebruary = QStringLiteral("Please Enter Correct Date Or Month!");
+const QString NoSuchDayInShortMonth = QStringLiteral("Please Enter Correct Date Or Month !");
+
+std::vector<ControlSpec> controls()
+{
+    using K = ControlKind;
+    return {
+        {"Label14", K::LinkLabel, wording::ForumInvitation.arg(mainSiteHost()), {1733, 120, 5025, 435}},
+        {"Label2(0)", K::Label, wording::Welcome, {98, 720, 8295, 735}},
+        {"Label2(1)", K::Label, wording::InputPrompt, {255, 1440, 8025, 210}},
+        {"cmdOpen", K::Button, QStringLiteral("&Open Previously Saved Reading"), {255, 1935, 3000, 1440}},
+        {"Frame1", K::GroupBox, QStringLiteral("Personal Data"), {3345, 1800, 4935, 1095}},
+        {"Label1(0)", K::Label, QStringLiteral("Name"), {120, 330, 555, 195}, "Frame1"},
+        {"txtName", K::TextBox, {}, {1530, 240, 3300, 285}, "Frame1"},
+        {"Label1(1)", K::Label, QStringLiteral("Date of Birth"), {120, 735, 1230, 195}, "Frame1"},
+        {"cboMonth", K::ChoiceList, {}, {1530, 645, 1400, 315}, "Frame1"},
+        {"cboDate", K::ChoiceList, {}, {3030, 645, 700, 315}, "Frame1"},
+        {"cboYear", K::ChoiceList, {}, {3825, 645, 1000, 315}, "Frame1"},
+        {"cmdCalculate", K::Button, QStringLiteral("Get My &Aztec Astrology Sign"), {3345, 3000, 4935, 375}},
+        {"fraFullBrand", K::Frame, {}, {-7, 3480, 8505, 855}},
+        {"lblCobrand", K::BrandLabel, wording::CoBrandOffer, {120, 160, 8265, 615}, "fraFullBrand"},
+        {"lblFullBrand", K::BrandLabel, wording::FullBrandOffer, {120, 165, 8265, 615}, "fraFullBrand"},
+    };
+}
+
+} // namespace
+
+MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    prepareWindow(this);
+
+    auto *client = new QWidget(this);
+    client->setFixedSize(pixelSize(ClientWidth, ClientHeight));
+    setCentralWidget(client);
+    buildForm(client, controls());
+    m_name = control<QLineEdit>(this, "txtName");
+    m_month = control<QComboBox>(this, "cboMonth");
+    m_day = control<QComboBox>(this, "cboDate");
+    m_year = control<QComboBox>(this, "cboYear");
+
+    buildMenus();
+    wireControls();
+    fillDateLists();
+    setFixedSize(sizeHint());
+}
+
+void MainWindow::buildMenus()
+{
+    const MenuSpec entries[] = {
+        {"mnuFile", QStringLiteral("&File")},
+        {"mnuMayan", QStringLiteral("Get My &Aztec Astrology Sign"), "mnuFile", [this] { calculate(); }},
+        {"mnuSep3", {}, "mnuFile"},
+        {"mnuExit", QStringLiteral("E&xit"), "mnuFile", [this] { close(); }},
+        {"mnuHelp", QStringLiteral("&Help")},
+        {"mnuOnline", QStringLiteral("&Online Help"), "mnuHelp", OpenOnlineHelp},
+        {"mnuVisit", QStringLiteral("&Visit Us Online"), "mnuHelp", OpenHomePage},
+        {"mnuSep1", {}, "mnuHelp"},
+        {"mnuUpdate", QStringLiteral("Check for Software &Update"), "mnuHelp", OpenDownloadPage},
+        {"mnuSep2", {}, "mnuHelp"},
+        {"mnuAbout", QStringLiteral("&About Software"), "mnuHelp", [this] { showAboutWindow(this); }},
+        {"mnuDonate", QStringLiteral("&Donate"), nullptr, OpenDonatePage},
+    };
+    tonalmatic::buildMenus(menuBar(), entries);
+}
+
+void MainWindow::wireControls()
+{
+    connect(control<QPushButton>(this, "cmdCalculate"), &QPushButton::clicked, this,
+            &MainWindow::calculate);
+    connect(control<LinkLabel>(this, "Label14"), &LinkLabel::clicked, this, OpenHomePage);
+    connect(control<LinkLabel>(this, "lblCobrand"), &LinkLabel::clicked, this, OpenCoBrandingPage);
+    connect(control<LinkLabel>(this, "lblFullBrand"), &LinkLabel::clicked, this,
+            OpenFullBrandingPage);
+
+    setTabOrder(m_name, m_month);
+    setTabOrder(m_month, m_day);
+    setTabOrder(m_day, m_year);
+    setTabOrder(m_year, control<QPushButton>(this, "cmdCalculate"));
+    setTabOrder(control<QPushButton>(this, "cmdCalculate"), control<QPushButton>(this, "cmdOpen"));
+}
+
+void MainWindow::fillDateLists()
+{
+    m_month->addItems(monthNames());
+    for (int day = 1; day <= 31; ++day)
+        m_day->addItem(QString::number(day));
+    for (int year = FirstYear; year <= LastYear; ++year)
+        m_year->addItem(QString::number(year));
+    m_month->setCurrentIndex(0);
+    m_day->setCurrentIndex(0);
+    m_year->setCurrentIndex(0);
+}
+
+bool MainWindow::ValidateInput()
+{
+    if (m_name->text().trimmed().isEmpty()) {
+        platform().showMessage(this, NameMissing, MessageIcon::Critical, MessageButtons::Ok);
+        m_name->setFocus();
+        return false;
+    }
+    const int year = m_year->currentText().trimmed().toInt();
+    const int month = m_month->currentIndex();
+    const int day = m_day->currentIndex() + 1;
+    if (day > daysInMonth(year, month)) {
+        platform().showMessage(this,
+                               month == FebruaryIndex ? NoSuchDayInFebruary : NoSuchDayInShortMonth,
+                               MessageIcon::Information, MessageButtons::Ok);
+        return false;
+    }
+    return true;
+}
+
+void MainWindow::calculate()
+{
+    if (!ValidateInput())
+        return;
+
+    Reading &reading = programReading();
+    reading.PersonName = m_name->text().trimmed();
+    reading.BirthYear = static_cast<qint16>(m_year->currentText().trimmed().toInt());
+    reading.BirthMonth = m_month->currentText().trimmed();
+    reading.BirthDay = static_cast<qint16>(m_day->currentText().trimmed().toInt());
+    CalculateReading(reading);
+
+    auto *result = new ResultWindow(reading);
+    result->show();
+    close();
+    hideLeavingWindow();
+}
+
+void MainWindow::setInputs(const QString &name, const QString &day, const QString &month,
+                           const QString &year)
+{
+    m_name->setText(name);
+    const auto select = [](QComboBox *list, const QString &text) {
+        if (const int index = list->findText(text, Qt::MatchExactly); index >= 0)
+            list->setCurrentIndex(index);
+    };
+    select(m_day, day);
+    select(m_month, month);
+    select(m_year, year);
+}
+
+void MainWindow::bringCoBrandToFront()
+{
+    control<QWidget>(this, "lblCobrand")->raise();
+}
+
+void MainWindow::bringFullBrandToFront()
+{
+    control<QWidget>(this, "lblFullBrand")->raise();
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous())
+        centreOnScreen(this);
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    runClosingSequence();
+    event->accept();
+}
+
+} // namespace tonalmatic

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QMainWindow>
+
+class QComboBox;
+class QLineEdit;
+
+namespace tonalmatic {
+
+// The input window: a name, a date of birth, and the way to a reading.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+
+    // Checks the input and tells the user what is wrong with it.
+    bool ValidateInput();
+    // Validates, calculates, and switches to the result window.
+    void calculate();
+    // Puts stored inputs into the controls; a text a list does not hold leaves that list as it is.
+    void setInputs(const QString &name, const QString &day, const QString &month,
+                   const QString &year);
+
+    void bringCoBrandToFront();
+    void bringFullBrandToFront();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void buildMenus();
+    void fillDateLists();
+    void wireControls();
+
+    QLineEdit *m_name = nullptr;
+    QComboBox *m_month = nullptr;
+    QComboBox *m_day = nullptr;
+    QComboBox *m_year = nullptr;
+};
+
+} // namespace tonalmatic

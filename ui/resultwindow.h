@@ -1,0 +1,58 @@
+#pragma once
+
+#include "reading.h"
+
+#include <QMainWindow>
+#include <QStringList>
+
+#include <functional>
+
+namespace tonalmatic {
+
+// What a report is made of: the shown values, and the five description texts as loaded,
+// including the first day-number god text that the window never shows.
+struct ReportValues {
+    QString PersonName;
+    qint16 BirthYear = 0;
+    QString BirthMonth;
+    qint16 BirthDay = 0;
+    QString aztecResult[8]; // captions of lblAztecResult(0) and (2) to (7); index 1 stays empty
+    QString txtResult[5];
+};
+
+// The reading on two tab pages: the day sign and its god, the day number and its god.
+class ResultWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // Loads `reading` into the controls and chooses the four pictures.
+    explicit ResultWindow(const Reading &reading, QWidget *parent = nullptr);
+
+    // For each picture box, the first picture of its list whose key equals the reading's value
+    // exactly; a value without a picture leaves the box as it is.
+    void choosePictures(const Reading &reading);
+
+    ReportValues reportValues() const;
+
+    // Shows a fresh main window and closes this one.
+    void goBack();
+
+    // The report window; it opens modally over the result window.
+    using ReportOpener = std::function<void(ResultWindow *, const ReportValues &)>;
+    static void setReportOpener(ReportOpener opener);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void buildMenus();
+    void wireControls();
+    void load(const Reading &reading);
+    void showPage(int page);
+    void openReport();
+
+    Reading m_inputs; // the inputs the report names; results are read from the controls
+    QStringList m_loadedTexts;
+};
+
+} // namespace tonalmatic

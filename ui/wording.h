@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+// What the windows say besides their captions, kept together so it can be read and edited as
+// prose. The forum invitations name the maker's site, which is known only when built.
+namespace tonalmatic::wording {
+
+inline const QString Welcome = QStringLiteral(
+    "Welcome to Tonalmatic. It is a comprehensive tool for exploring Aztec astrology: it finds "
+    "your place in the sacred 260-day count, then reveals the day sign, the number and the gods "
+    "that guide you.");
+
+inline const QString InputPrompt =
+    QStringLiteral("Just Input your Name and Date of Birth and generate your Aztec Astrology Reading! ");
+
+inline const QString CoBrandOffer = QStringLiteral(
+    "Co-brand this software for your site. Your web site's name and link can appear in every copy "
+    "of Tonalmatic you give away, bringing new visitors to you. Click here to learn how it works.");
+
+inline const QString FullBrandOffer = QStringLiteral(
+    "Home Business Opportunity. Offer Tonalmatic under your own name and sell it from your own "
+    "web site, keeping all the income yourself. Click here to find out more.");
+
+inline const QString AboutDescription = QStringLiteral(
+    "Tonalmatic is a unique astrological resource. From nothing more than your date of birth it "
+    "finds your Aztec zodiac sign, the day sign of the sacred 260-day count, together with your "
+    "day number and the gods who rule them. Each reading gives you real insight into your "
+    "personality, your gifts and the challenges on your path, as the priests of old Mexico once "
+    "read them in the painted books of the tonalpohualli.");
+
+inline const QString AboutFullBrandOffer = QStringLiteral(
+    "Home Business Opportunity. Sell Tonalmatic fully branded with your own name and web site, "
+    "and keep the income of each sale yourself.");
+
+inline const QString MoreDetails = QStringLiteral("Click here for more details");
+
+// %1 is the host of the maker's main site.
+inline const QString ForumInvitation =
+    QStringLiteral("Talk about your reading with others in our forum at %1");
+inline const QString VisitInvitation = QStringLiteral("Click here to visit %1");
+inline const QString PictureCredit = QStringLiteral("Pictures drawn for Tonalmatic: %1/pictures");
+
+} // namespace tonalmatic::wording
