@@ -7,35 +7,30 @@ namespace tonalmatic {
 
 namespace {
 
-std::function<QWidget *()> &leavingWindowFactory()
-{
+std::function<QWidget *()> &leavingWindowFactory() {
     static std::function<QWidget *()> factory;
     return factory;
 }
 
-QPointer<QWidget> &leavingWindow()
-{
+QPointer<QWidget> &leavingWindow() {
     static QPointer<QWidget> window;
     return window;
 }
 
 } // namespace
 
-void setLeavingWindowFactory(std::function<QWidget *()> factory)
-{
+void setLeavingWindowFactory(std::function<QWidget *()> factory) {
     leavingWindowFactory() = std::move(factory);
 }
 
-void runClosingSequence()
-{
+void runClosingSequence() {
     if (!leavingWindow() && leavingWindowFactory())
         leavingWindow() = leavingWindowFactory()();
     if (leavingWindow())
         leavingWindow()->show();
 }
 
-void hideLeavingWindow()
-{
+void hideLeavingWindow() {
     if (leavingWindow())
         leavingWindow()->hide();
 }

@@ -23,7 +23,7 @@ struct FileDialogRequest {
 // Everything that leaves the program or blocks for the user goes through here, so that tests
 // can stand a fake in its place and no test opens a real dialog, browser or printer.
 class Platform {
-public:
+  public:
     virtual ~Platform() = default;
 
     // A modal message box captioned with the application title.

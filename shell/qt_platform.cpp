@@ -12,8 +12,7 @@ namespace tonalmatic {
 
 namespace {
 
-QMessageBox::Icon toQt(MessageIcon icon)
-{
+QMessageBox::Icon toQt(MessageIcon icon) {
     switch (icon) {
     case MessageIcon::Information:
         return QMessageBox::Information;
@@ -27,8 +26,7 @@ QMessageBox::Icon toQt(MessageIcon icon)
     return QMessageBox::NoIcon;
 }
 
-void configure(QFileDialog &dialog, const FileDialogRequest &request)
-{
+void configure(QFileDialog &dialog, const FileDialogRequest &request) {
     dialog.setWindowTitle(request.title);
     dialog.setNameFilter(request.filter);
     dialog.setDefaultSuffix(request.defaultSuffix);
@@ -36,10 +34,9 @@ void configure(QFileDialog &dialog, const FileDialogRequest &request)
 }
 
 class QtPlatform final : public Platform {
-public:
+  public:
     MessageAnswer showMessage(QWidget *parent, const QString &text, MessageIcon icon,
-                              MessageButtons buttons) override
-    {
+                              MessageButtons buttons) override {
         const auto qtButtons = buttons == MessageButtons::YesNo
                                    ? QMessageBox::Yes | QMessageBox::No
                                    : QMessageBox::StandardButtons(QMessageBox::Ok);
@@ -54,8 +51,7 @@ public:
         }
     }
 
-    QString chooseFileToOpen(QWidget *parent, const FileDialogRequest &request) override
-    {
+    QString chooseFileToOpen(QWidget *parent, const FileDialogRequest &request) override {
         QFileDialog dialog(parent);
         configure(dialog, request);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -63,8 +59,7 @@ public:
         return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
     }
 
-    QString chooseFileToSave(QWidget *parent, const FileDialogRequest &request) override
-    {
+    QString chooseFileToSave(QWidget *parent, const FileDialogRequest &request) override {
         QFileDialog dialog(parent);
         configure(dialog, request);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -73,8 +68,7 @@ public:
 
     bool openWebAddress(const QUrl &address) override { return QDesktopServices::openUrl(address); }
 
-    bool printDocument(const QTextDocument &document) override
-    {
+    bool printDocument(const QTextDocument &document) override {
         QPrinter printer; // the default printer
         if (!printer.isValid())
             return false;
@@ -82,8 +76,7 @@ public:
         return true;
     }
 
-    void clearOwnClipboard() override
-    {
+    void clearOwnClipboard() override {
         QClipboard *clipboard = QApplication::clipboard();
         if (clipboard->ownsClipboard())
             clipboard->clear(QClipboard::Clipboard);
@@ -97,13 +90,11 @@ Platform *current = &realPlatform;
 
 } // namespace
 
-Platform &platform()
-{
+Platform &platform() {
     return *current;
 }
 
-void setPlatform(Platform *replacement)
-{
+void setPlatform(Platform *replacement) {
     current = replacement ? replacement : &realPlatform;
 }
 

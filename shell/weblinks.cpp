@@ -28,25 +28,21 @@ constexpr std::array<LinkRow, 7> LinkTable = {{
     {LinkAction::ProductFamilyPage, Site::Main, "/halvaneware"},
 }};
 
-void open(LinkAction action)
-{
+void open(LinkAction action) {
     OpenWebAddress(addressOf(action));
 }
 
 } // namespace
 
-QString mainSiteHost()
-{
+QString mainSiteHost() {
     return QStringLiteral(TONALMATIC_MAIN_SITE_HOST);
 }
 
-QString helpSiteHost()
-{
+QString helpSiteHost() {
     return QStringLiteral(TONALMATIC_HELP_SITE_HOST);
 }
 
-QUrl addressOf(LinkAction action)
-{
+QUrl addressOf(LinkAction action) {
     const auto row = std::find_if(LinkTable.begin(), LinkTable.end(),
                                   [action](const LinkRow &r) { return r.action == action; });
     // Pages carry people's names on some links: always over an encrypted connection.
@@ -57,17 +53,30 @@ QUrl addressOf(LinkAction action)
     return address;
 }
 
-void OpenWebAddress(const QUrl &address)
-{
+void OpenWebAddress(const QUrl &address) {
     platform().openWebAddress(address);
 }
 
-void OpenHomePage() { open(LinkAction::HomePage); }
-void OpenOnlineHelp() { open(LinkAction::OnlineHelp); }
-void OpenDonatePage() { open(LinkAction::DonatePage); }
-void OpenFullBrandingPage() { open(LinkAction::FullBrandingPage); }
-void OpenCoBrandingPage() { open(LinkAction::CoBrandingPage); }
-void OpenDownloadPage() { open(LinkAction::DownloadPage); }
-void OpenProductFamilyPage() { open(LinkAction::ProductFamilyPage); }
+void OpenHomePage() {
+    open(LinkAction::HomePage);
+}
+void OpenOnlineHelp() {
+    open(LinkAction::OnlineHelp);
+}
+void OpenDonatePage() {
+    open(LinkAction::DonatePage);
+}
+void OpenFullBrandingPage() {
+    open(LinkAction::FullBrandingPage);
+}
+void OpenCoBrandingPage() {
+    open(LinkAction::CoBrandingPage);
+}
+void OpenDownloadPage() {
+    open(LinkAction::DownloadPage);
+}
+void OpenProductFamilyPage() {
+    open(LinkAction::ProductFamilyPage);
+}
 
 } // namespace tonalmatic

@@ -7,10 +7,10 @@ namespace tonalmatic {
 // Names the program and its version, with links to the maker's site and the branding offer.
 class AboutWindow : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit AboutWindow(QWidget *parent = nullptr);
 
-protected:
+  protected:
     void showEvent(QShowEvent *event) override;
 };
 

@@ -5,8 +5,8 @@
 
 #include <QComboBox>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,15 +19,13 @@ namespace tonalmatic {
 
 namespace {
 
-QLabel *wrappingLabel(QLabel *label)
-{
+QLabel *wrappingLabel(QLabel *label) {
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
 
-LinkLabel *linkLabel(const QString &caption, QWidget *parent)
-{
+LinkLabel *linkLabel(const QString &caption, QWidget *parent) {
     auto *label = new LinkLabel(caption, parent);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colours::Link);
@@ -36,8 +34,7 @@ LinkLabel *linkLabel(const QString &caption, QWidget *parent)
     return label;
 }
 
-LinkLabel *brandLabel(const QString &caption, QWidget *parent)
-{
+LinkLabel *brandLabel(const QString &caption, QWidget *parent) {
     LinkLabel *label = linkLabel(caption, parent);
     // Opaque, so that of two labels in one place only the front one shows.
     QPalette palette = label->palette();
@@ -49,8 +46,7 @@ LinkLabel *brandLabel(const QString &caption, QWidget *parent)
     return label;
 }
 
-QFrame *outline(QFrame::Shape shape, QWidget *parent)
-{
+QFrame *outline(QFrame::Shape shape, QWidget *parent) {
     auto *frame = new QFrame(parent);
     frame->setFrameShape(shape);
     frame->setFrameShadow(QFrame::Plain);
@@ -60,8 +56,7 @@ QFrame *outline(QFrame::Shape shape, QWidget *parent)
     return frame;
 }
 
-QPlainTextEdit *description(QWidget *parent)
-{
+QPlainTextEdit *description(QWidget *parent) {
     auto *box = new QPlainTextEdit(parent);
     box->setReadOnly(true);
     box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -71,8 +66,7 @@ QPlainTextEdit *description(QWidget *parent)
     return box;
 }
 
-QWidget *create(const ControlSpec &spec, QWidget *parent)
-{
+QWidget *create(const ControlSpec &spec, QWidget *parent) {
     switch (spec.kind) {
     case ControlKind::Label:
         return wrappingLabel(new QLabel(spec.caption, parent));
@@ -106,8 +100,7 @@ QWidget *create(const ControlSpec &spec, QWidget *parent)
     return nullptr;
 }
 
-void place(QWidget *widget, const ControlSpec &spec)
-{
+void place(QWidget *widget, const ControlSpec &spec) {
     const QRect rect = spec.place.toPixels();
     if (spec.kind == ControlKind::FitLabel) {
         widget->move(rect.topLeft());
@@ -119,8 +112,7 @@ void place(QWidget *widget, const ControlSpec &spec)
 
 } // namespace
 
-void buildForm(QWidget *client, std::span<const ControlSpec> controls)
-{
+void buildForm(QWidget *client, std::span<const ControlSpec> controls) {
     for (const ControlSpec &spec : controls) {
         QWidget *parent = spec.container ? control<QWidget>(client, spec.container) : client;
         QWidget *widget = create(spec, parent);
@@ -129,8 +121,7 @@ void buildForm(QWidget *client, std::span<const ControlSpec> controls)
     }
 }
 
-void buildMenus(QMenuBar *bar, std::span<const MenuSpec> entries)
-{
+void buildMenus(QMenuBar *bar, std::span<const MenuSpec> entries) {
     // Menus keep the desktop's colours, not the window's black.
     QPalette desktop = QGuiApplication::palette();
     desktop.setResolveMask(~QPalette::ResolveMask(0)); // every role set, none inherited

@@ -13,10 +13,10 @@ class QMenuBar;
 namespace tonalmatic {
 
 enum class ControlKind {
-    Label,       // wraps within its place
-    FitLabel,    // one line, as wide as its text
-    LinkLabel,   // clickable, hand pointer
-    BrandLabel,  // opaque clickable label
+    Label,      // wraps within its place
+    FitLabel,   // one line, as wide as its text
+    LinkLabel,  // clickable, hand pointer
+    BrandLabel, // opaque clickable label
     Button,
     TextBox,     // single line
     ChoiceList,  // pick only, no typing
@@ -55,8 +55,7 @@ struct MenuSpec {
 void buildMenus(QMenuBar *bar, std::span<const MenuSpec> entries);
 
 // The named control of `window`, which must exist.
-template <typename T> T *control(const QWidget *window, const char *name)
-{
+template <typename T> T *control(const QWidget *window, const char *name) {
     T *found = window->findChild<T *>(QString::fromLatin1(name));
     Q_ASSERT_X(found, "control", name);
     return found;

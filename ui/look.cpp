@@ -13,18 +13,16 @@ namespace tonalmatic {
 
 namespace {
 
-QFont windowFont()
-{
+QFont windowFont() {
     // Verdana where installed; its closest free relative elsewhere.
-    QFont::insertSubstitutions(QStringLiteral("Verdana"),
-                               {QStringLiteral("DejaVu Sans"), QStringLiteral("Bitstream Vera Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Verdana"), {QStringLiteral("DejaVu Sans"),
+                                                           QStringLiteral("Bitstream Vera Sans")});
     QFont font(QStringLiteral("Verdana"));
     font.setPixelSize(11); // 8 points at 96 dots per inch, whatever the screen reports
     return font;
 }
 
-QPalette windowPalette(QPalette palette)
-{
+QPalette windowPalette(QPalette palette) {
     palette.setColor(QPalette::Window, colours::Background);
     palette.setColor(QPalette::WindowText, colours::Text);
     palette.setColor(QPalette::Link, colours::Link);
@@ -33,14 +31,12 @@ QPalette windowPalette(QPalette palette)
 
 } // namespace
 
-void applyApplicationLook(QApplication &app)
-{
+void applyApplicationLook(QApplication &app) {
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     app.setWindowIcon(programIcon());
 }
 
-void prepareWindow(QWidget *window)
-{
+void prepareWindow(QWidget *window) {
     window->setWindowTitle(WindowCaption);
     window->setWindowIcon(programIcon());
     window->setFont(windowFont());
@@ -48,8 +44,7 @@ void prepareWindow(QWidget *window)
     window->setAutoFillBackground(true);
 }
 
-void centreOnScreen(QWidget *window)
-{
+void centreOnScreen(QWidget *window) {
     if (const QScreen *screen = window->screen()) {
         QRect frame = window->frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());

@@ -30,14 +30,19 @@ const QString NameMissing = QStringLiteral("Please Enter Your Name");
 const QString NoSuchDayInFebruary = QStringLiteral("Please Enter Correct Date Or Month!");
 const QString NoSuchDayInShortMonth = QStringLiteral("Please Enter Correct Date Or Month !");
 
-std::vector<ControlSpec> controls()
-{
+std::vector<ControlSpec> controls() {
     using K = ControlKind;
     return {
-        {"Label14", K::LinkLabel, wording::ForumInvitation.arg(mainSiteHost()), {1733, 120, 5025, 435}},
+        {"Label14",
+         K::LinkLabel,
+         wording::ForumInvitation.arg(mainSiteHost()),
+         {1733, 120, 5025, 435}},
         {"Label2(0)", K::Label, wording::Welcome, {98, 720, 8295, 735}},
         {"Label2(1)", K::Label, wording::InputPrompt, {255, 1440, 8025, 210}},
-        {"cmdOpen", K::Button, QStringLiteral("&Open Previously Saved Reading"), {255, 1935, 3000, 1440}},
+        {"cmdOpen",
+         K::Button,
+         QStringLiteral("&Open Previously Saved Reading"),
+         {255, 1935, 3000, 1440}},
         {"Frame1", K::GroupBox, QStringLiteral("Personal Data"), {3345, 1800, 4935, 1095}},
         {"Label1(0)", K::Label, QStringLiteral("Name"), {120, 330, 555, 195}, "Frame1"},
         {"txtName", K::TextBox, {}, {1530, 240, 3300, 285}, "Frame1"},
@@ -45,17 +50,23 @@ std::vector<ControlSpec> controls()
         {"cboMonth", K::ChoiceList, {}, {1530, 645, 1400, 315}, "Frame1"},
         {"cboDate", K::ChoiceList, {}, {3030, 645, 700, 315}, "Frame1"},
         {"cboYear", K::ChoiceList, {}, {3825, 645, 1000, 315}, "Frame1"},
-        {"cmdCalculate", K::Button, QStringLiteral("Get My &Aztec Astrology Sign"), {3345, 3000, 4935, 375}},
+        {"cmdCalculate",
+         K::Button,
+         QStringLiteral("Get My &Aztec Astrology Sign"),
+         {3345, 3000, 4935, 375}},
         {"fraFullBrand", K::Frame, {}, {-7, 3480, 8505, 855}},
         {"lblCobrand", K::BrandLabel, wording::CoBrandOffer, {120, 160, 8265, 615}, "fraFullBrand"},
-        {"lblFullBrand", K::BrandLabel, wording::FullBrandOffer, {120, 165, 8265, 615}, "fraFullBrand"},
+        {"lblFullBrand",
+         K::BrandLabel,
+         wording::FullBrandOffer,
+         {120, 165, 8265, 615},
+         "fraFullBrand"},
     };
 }
 
 } // namespace
 
-MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
-{
+MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("frmMain"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -77,11 +88,11 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     setFixedSize(sizeHint());
 }
 
-void MainWindow::buildMenus()
-{
+void MainWindow::buildMenus() {
     const MenuSpec entries[] = {
         {"mnuFile", QStringLiteral("&File")},
-        {"mnuMayan", QStringLiteral("Get My &Aztec Astrology Sign"), "mnuFile", [this] { calculate(); }},
+        {"mnuMayan", QStringLiteral("Get My &Aztec Astrology Sign"), "mnuFile",
+         [this] { calculate(); }},
         {"mnuSep3", {}, "mnuFile"},
         {"mnuExit", QStringLiteral("E&xit"), "mnuFile", [this] { close(); }},
         {"mnuHelp", QStringLiteral("&Help")},
@@ -90,14 +101,14 @@ void MainWindow::buildMenus()
         {"mnuSep1", {}, "mnuHelp"},
         {"mnuUpdate", QStringLiteral("Check for Software &Update"), "mnuHelp", OpenDownloadPage},
         {"mnuSep2", {}, "mnuHelp"},
-        {"mnuAbout", QStringLiteral("&About Software"), "mnuHelp", [this] { showAboutWindow(this); }},
+        {"mnuAbout", QStringLiteral("&About Software"), "mnuHelp",
+         [this] { showAboutWindow(this); }},
         {"mnuDonate", QStringLiteral("&Donate"), nullptr, OpenDonatePage},
     };
     tonalmatic::buildMenus(menuBar(), entries);
 }
 
-void MainWindow::wireControls()
-{
+void MainWindow::wireControls() {
     connect(control<QPushButton>(this, "cmdCalculate"), &QPushButton::clicked, this,
             &MainWindow::calculate);
     connect(control<LinkLabel>(this, "Label14"), &LinkLabel::clicked, this, OpenHomePage);
@@ -112,8 +123,7 @@ void MainWindow::wireControls()
     setTabOrder(control<QPushButton>(this, "cmdCalculate"), control<QPushButton>(this, "cmdOpen"));
 }
 
-void MainWindow::fillDateLists()
-{
+void MainWindow::fillDateLists() {
     m_month->addItems(monthNames());
     for (int day = 1; day <= 31; ++day)
         m_day->addItem(QString::number(day));
@@ -124,8 +134,7 @@ void MainWindow::fillDateLists()
     m_year->setCurrentIndex(0);
 }
 
-bool MainWindow::ValidateInput()
-{
+bool MainWindow::ValidateInput() {
     if (m_name->text().trimmed().isEmpty()) {
         platform().showMessage(this, NameMissing, MessageIcon::Critical, MessageButtons::Ok);
         m_name->setFocus();
@@ -143,8 +152,7 @@ bool MainWindow::ValidateInput()
     return true;
 }
 
-void MainWindow::calculate()
-{
+void MainWindow::calculate() {
     if (!ValidateInput())
         return;
 
@@ -162,8 +170,7 @@ void MainWindow::calculate()
 }
 
 void MainWindow::setInputs(const QString &name, const QString &day, const QString &month,
-                           const QString &year)
-{
+                           const QString &year) {
     m_name->setText(name);
     const auto select = [](QComboBox *list, const QString &text) {
         if (const int index = list->findText(text, Qt::MatchExactly); index >= 0)
@@ -174,25 +181,21 @@ void MainWindow::setInputs(const QString &name, const QString &day, const QStrin
     select(m_year, year);
 }
 
-void MainWindow::bringCoBrandToFront()
-{
+void MainWindow::bringCoBrandToFront() {
     control<QWidget>(this, "lblCobrand")->raise();
 }
 
-void MainWindow::bringFullBrandToFront()
-{
+void MainWindow::bringFullBrandToFront() {
     control<QWidget>(this, "lblFullBrand")->raise();
 }
 
-void MainWindow::showEvent(QShowEvent *event)
-{
+void MainWindow::showEvent(QShowEvent *event) {
     QMainWindow::showEvent(event);
     if (!event->spontaneous())
         centreOnScreen(this);
 }
 
-void MainWindow::closeEvent(QCloseEvent *event)
-{
+void MainWindow::closeEvent(QCloseEvent *event) {
     runClosingSequence();
     event->accept();
 }

@@ -10,7 +10,7 @@ namespace tonalmatic {
 // The input window: a name, a date of birth, and the way to a reading.
 class MainWindow : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     explicit MainWindow(QWidget *parent = nullptr);
 
     // Checks the input and tells the user what is wrong with it.
@@ -24,11 +24,11 @@ public:
     void bringCoBrandToFront();
     void bringFullBrandToFront();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
-private:
+  private:
     void buildMenus();
     void fillDateLists();
     void wireControls();

@@ -33,12 +33,14 @@ const QString ResultPlaceholder = QStringLiteral("Aztec Result: ");
 const QString DaySignTitle = QStringLiteral("Aztec Astrology Day Sign (Tonali)");
 const QString DayNumberTitle = QStringLiteral("Aztec Astrology Day Number");
 
-std::vector<ControlSpec> controls()
-{
+std::vector<ControlSpec> controls() {
     using K = ControlKind;
     const QString &result = ResultPlaceholder;
     return {
-        {"Label14", K::LinkLabel, wording::ForumInvitation.arg(mainSiteHost()), {165, 60, 9465, 195}},
+        {"Label14",
+         K::LinkLabel,
+         wording::ForumInvitation.arg(mainSiteHost()),
+         {165, 60, 9465, 195}},
         {"TS", K::TabStrip, {}, {0, 400, 9900, 320}},
         // The day-sign page
         {"Frame1(0)", K::GroupBox, DaySignTitle, {0, 720, 9800, 4650}},
@@ -46,11 +48,23 @@ std::vector<ControlSpec> controls()
         {"Shape1(1)", K::Rectangle, {}, {4935, 900, 4695, 3600}, "Frame1(0)"},
         {"lblCaptions(2)", K::FitLabel, QStringLiteral("Keywords"), {240, 345, 0, 0}, "Frame1(0)"},
         {"lblAztecResult(2)", K::FitLabel, result, {2760, 345, 0, 0}, "Frame1(0)"},
-        {"lblCaptions(3)", K::FitLabel, QStringLiteral("English Name"), {240, 645, 0, 0}, "Frame1(0)"},
+        {"lblCaptions(3)",
+         K::FitLabel,
+         QStringLiteral("English Name"),
+         {240, 645, 0, 0},
+         "Frame1(0)"},
         {"lblAztecResult(3)", K::FitLabel, result, {2760, 645, 0, 0}, "Frame1(0)"},
-        {"lblCaptions(4)", K::FitLabel, QStringLiteral("Aztec Day Sign"), {240, 960, 0, 0}, "Frame1(0)"},
+        {"lblCaptions(4)",
+         K::FitLabel,
+         QStringLiteral("Aztec Day Sign"),
+         {240, 960, 0, 0},
+         "Frame1(0)"},
         {"lblAztecResult(4)", K::FitLabel, result, {2760, 960, 0, 0}, "Frame1(0)"},
-        {"lblCaptions(5)", K::FitLabel, QStringLiteral("Aztec Day Sign God"), {5040, 960, 0, 0}, "Frame1(0)"},
+        {"lblCaptions(5)",
+         K::FitLabel,
+         QStringLiteral("Aztec Day Sign God"),
+         {5040, 960, 0, 0},
+         "Frame1(0)"},
         {"lblAztecResult(5)", K::FitLabel, result, {7560, 960, 0, 0}, "Frame1(0)"},
         {"picDaySign", K::Picture, {}, {240, 1320, 2400, 1860}, "Frame1(0)"},
         {"txtResult(1)", K::Description, {}, {2760, 1320, 2000, 3120}, "Frame1(0)"},
@@ -60,11 +74,23 @@ std::vector<ControlSpec> controls()
         {"Frame1(1)", K::GroupBox, DayNumberTitle, {0, 720, 9800, 4650}},
         {"Shape1(2)", K::Rectangle, {}, {165, 900, 4695, 3600}, "Frame1(1)"},
         {"Shape1(3)", K::Rectangle, {}, {4935, 900, 4695, 3600}, "Frame1(1)"},
-        {"lblCaptions(0)", K::FitLabel, QStringLiteral("Aztec Number"), {240, 405, 0, 0}, "Frame1(1)"},
+        {"lblCaptions(0)",
+         K::FitLabel,
+         QStringLiteral("Aztec Number"),
+         {240, 405, 0, 0},
+         "Frame1(1)"},
         {"lblAztecResult(0)", K::FitLabel, result, {2760, 405, 0, 0}, "Frame1(1)"},
-        {"lblCaptions(1)", K::FitLabel, QStringLiteral("Aztec Day Number"), {240, 960, 0, 0}, "Frame1(1)"},
+        {"lblCaptions(1)",
+         K::FitLabel,
+         QStringLiteral("Aztec Day Number"),
+         {240, 960, 0, 0},
+         "Frame1(1)"},
         {"lblAztecResult(6)", K::FitLabel, result, {2760, 960, 0, 0}, "Frame1(1)"},
-        {"lblCaptions(7)", K::FitLabel, QStringLiteral("Aztec Day Number God"), {5040, 960, 0, 0}, "Frame1(1)"},
+        {"lblCaptions(7)",
+         K::FitLabel,
+         QStringLiteral("Aztec Day Number God"),
+         {5040, 960, 0, 0},
+         "Frame1(1)"},
         {"lblAztecResult(7)", K::FitLabel, result, {7560, 960, 0, 0}, "Frame1(1)"},
         {"picDayNo", K::Picture, {}, {240, 1320, 1440, 2400}, "Frame1(1)"},
         {"txtResult(0)", K::Description, {}, {2760, 1320, 2000, 3120}, "Frame1(1)"},
@@ -95,18 +121,17 @@ const PictureBox pictureBoxes[] = {
     {"picDaySignGod", imgDaySignGod, &Reading::DaySignGod, "Tonacatecuhtli"},
 };
 
-const char *const valueLabels[] = {"lblAztecResult(0)", nullptr, "lblAztecResult(2)",
-                                   "lblAztecResult(3)", "lblAztecResult(4)", "lblAztecResult(5)",
+const char *const valueLabels[] = {"lblAztecResult(0)", nullptr,
+                                   "lblAztecResult(2)", "lblAztecResult(3)",
+                                   "lblAztecResult(4)", "lblAztecResult(5)",
                                    "lblAztecResult(6)", "lblAztecResult(7)"};
 
-QString descriptionName(int index)
-{
+QString descriptionName(int index) {
     return QStringLiteral("txtResult(%1)").arg(index);
 }
 
 // Picture boxes have no border and take the size of their picture, keeping their top-left corner.
-void showPicture(QLabel *box, const QString &key, const QString &resourcePath)
-{
+void showPicture(QLabel *box, const QString &key, const QString &resourcePath) {
     const QPixmap picture(resourcePath);
     box->setPixmap(picture);
     box->resize(picture.size());
@@ -115,12 +140,11 @@ void showPicture(QLabel *box, const QString &key, const QString &resourcePath)
 
 // Text copied out of a description does not outlive the next touch of the box.
 class ClipboardGuard : public QObject {
-public:
+  public:
     using QObject::QObject;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
@@ -135,16 +159,14 @@ protected:
     }
 };
 
-ResultWindow::ReportOpener &reportOpener()
-{
+ResultWindow::ReportOpener &reportOpener() {
     static ResultWindow::ReportOpener opener;
     return opener;
 }
 
 } // namespace
 
-ResultWindow::ResultWindow(const Reading &reading, QWidget *parent) : QMainWindow(parent)
-{
+ResultWindow::ResultWindow(const Reading &reading, QWidget *parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("frmAztecAstrology"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -173,8 +195,7 @@ ResultWindow::ResultWindow(const Reading &reading, QWidget *parent) : QMainWindo
     choosePictures(reading);
 }
 
-void ResultWindow::buildMenus()
-{
+void ResultWindow::buildMenus() {
     const MenuSpec entries[] = {
         {"mnuFile", QStringLiteral("&File")},
         {"mnuBack", QStringLiteral("&Back"), "mnuFile", [this] { goBack(); }},
@@ -186,17 +207,18 @@ void ResultWindow::buildMenus()
         {"mnuSep2", {}, "mnuHelp"},
         {"mnuUpdate", QStringLiteral("Check for Software &Update"), "mnuHelp", OpenDownloadPage},
         {"mnuSep3", {}, "mnuHelp"},
-        {"mnuAbout", QStringLiteral("&About Software"), "mnuHelp", [this] { showAboutWindow(this); }},
+        {"mnuAbout", QStringLiteral("&About Software"), "mnuHelp",
+         [this] { showAboutWindow(this); }},
         {"mnuDonate", QStringLiteral("&Donate"), nullptr, OpenDonatePage},
     };
     tonalmatic::buildMenus(menuBar(), entries);
 }
 
-void ResultWindow::wireControls()
-{
+void ResultWindow::wireControls() {
     connect(control<QTabBar>(this, "TS"), &QTabBar::tabBarClicked, this, &ResultWindow::showPage);
     connect(control<QTabBar>(this, "TS"), &QTabBar::currentChanged, this, &ResultWindow::showPage);
-    connect(control<QPushButton>(this, "cmdBack"), &QPushButton::clicked, this, &ResultWindow::goBack);
+    connect(control<QPushButton>(this, "cmdBack"), &QPushButton::clicked, this,
+            &ResultWindow::goBack);
     connect(control<QPushButton>(this, "cmdSave"), &QPushButton::clicked, this,
             &ResultWindow::openReport);
     connect(control<LinkLabel>(this, "Label14"), &LinkLabel::clicked, this, OpenHomePage);
@@ -213,12 +235,16 @@ void ResultWindow::wireControls()
     }
 }
 
-void ResultWindow::load(const Reading &reading)
-{
+void ResultWindow::load(const Reading &reading) {
     m_inputs = reading;
-    const QString values[] = {QString::number(reading.DayNo), {}, reading.DaySignKeywords,
-                              reading.DaySignEnglish, reading.DaySign, reading.DaySignGod,
-                              reading.DayNoName, reading.DayNoGod};
+    const QString values[] = {QString::number(reading.DayNo),
+                              {},
+                              reading.DaySignKeywords,
+                              reading.DaySignEnglish,
+                              reading.DaySign,
+                              reading.DaySignGod,
+                              reading.DayNoName,
+                              reading.DayNoGod};
     for (int i = 0; i < 8; ++i) {
         if (!valueLabels[i])
             continue;
@@ -240,8 +266,7 @@ void ResultWindow::load(const Reading &reading)
     showPage(DaySignPage);
 }
 
-void ResultWindow::choosePictures(const Reading &reading)
-{
+void ResultWindow::choosePictures(const Reading &reading) {
     for (const PictureBox &box : pictureBoxes) {
         const QString &key = reading.*box.field;
         if (const std::optional<QString> picture = findPicture(box.list(), key))
@@ -249,8 +274,7 @@ void ResultWindow::choosePictures(const Reading &reading)
     }
 }
 
-void ResultWindow::showPage(int page)
-{
+void ResultWindow::showPage(int page) {
     auto *daySign = control<QWidget>(this, "Frame1(0)");
     auto *dayNumber = control<QWidget>(this, "Frame1(1)");
     daySign->setVisible(page == DaySignPage);
@@ -258,8 +282,7 @@ void ResultWindow::showPage(int page)
     (page == DaySignPage ? daySign : dayNumber)->raise();
 }
 
-ReportValues ResultWindow::reportValues() const
-{
+ReportValues ResultWindow::reportValues() const {
     ReportValues values;
     values.PersonName = m_inputs.PersonName;
     values.BirthYear = m_inputs.BirthYear;
@@ -273,33 +296,28 @@ ReportValues ResultWindow::reportValues() const
     return values;
 }
 
-void ResultWindow::goBack()
-{
+void ResultWindow::goBack() {
     (new MainWindow)->show();
     close();
     hideLeavingWindow();
 }
 
-void ResultWindow::setReportOpener(ReportOpener opener)
-{
+void ResultWindow::setReportOpener(ReportOpener opener) {
     reportOpener() = std::move(opener);
 }
 
-void ResultWindow::openReport()
-{
+void ResultWindow::openReport() {
     if (reportOpener())
         reportOpener()(this, reportValues());
 }
 
-void ResultWindow::showEvent(QShowEvent *event)
-{
+void ResultWindow::showEvent(QShowEvent *event) {
     QMainWindow::showEvent(event);
     if (!event->spontaneous())
         centreOnScreen(this);
 }
 
-void ResultWindow::closeEvent(QCloseEvent *event)
-{
+void ResultWindow::closeEvent(QCloseEvent *event) {
     runClosingSequence();
     event->accept();
 }

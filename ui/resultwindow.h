@@ -23,7 +23,7 @@ struct ReportValues {
 // The reading on two tab pages: the day sign and its god, the day number and its god.
 class ResultWindow : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     // Loads `reading` into the controls and chooses the four pictures.
     explicit ResultWindow(const Reading &reading, QWidget *parent = nullptr);
 
@@ -40,11 +40,11 @@ public:
     using ReportOpener = std::function<void(ResultWindow *, const ReportValues &)>;
     static void setReportOpener(ReportOpener opener);
 
-protected:
+  protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
-private:
+  private:
     void buildMenus();
     void wireControls();
     void load(const Reading &reading);

@@ -8,8 +8,7 @@ namespace tonalmatic {
 // Window geometry is laid out in twips; the screen counts 15 twips to a pixel (96 dots per inch).
 inline constexpr int TwipsPerPixel = 15;
 
-constexpr int pixels(int twips)
-{
+constexpr int pixels(int twips) {
     const int half = TwipsPerPixel / 2;
     return (twips >= 0 ? twips + half : twips - half) / TwipsPerPixel;
 }
@@ -23,8 +22,7 @@ struct TwipRect {
     QRect toPixels() const { return {pixels(left), pixels(top), pixels(width), pixels(height)}; }
 };
 
-constexpr QSize pixelSize(int widthTwips, int heightTwips)
-{
+constexpr QSize pixelSize(int widthTwips, int heightTwips) {
     return {pixels(widthTwips), pixels(heightTwips)};
 }
 

@@ -11,8 +11,8 @@ inline const QString Welcome = QStringLiteral(
     "your place in the sacred 260-day count, then reveals the day sign, the number and the gods "
     "that guide you.");
 
-inline const QString InputPrompt =
-    QStringLiteral("Just Input your Name and Date of Birth and generate your Aztec Astrology Reading! ");
+inline const QString InputPrompt = QStringLiteral(
+    "Just Input your Name and Date of Birth and generate your Aztec Astrology Reading! ");
 
 inline const QString CoBrandOffer = QStringLiteral(
     "Co-brand this software for your site. Your web site's name and link can appear in every copy "

@@ -1,0 +1,81 @@
+#include "aboutwindow.h"
+#include "mainwindow.h"
+#include "window_test.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include <functional>
+
+using namespace tonalmatic;
+
+namespace {
+
+class AboutWindowTest : public WindowTest {
+  protected:
+    // Opens the About window from the main window's menu and runs `whileOpen` inside its modal
+    // loop; returns whether the window was gone once the menu entry returned.
+    bool throughTheMenu(const std::function<void(AboutWindow *)> &whileOpen) {
+        auto *main = new MainWindow;
+        main->show();
+        bool sawIt = false;
+        QTimer::singleShot(0, [&] {
+            auto *about = qobject_cast<AboutWindow *>(QApplication::activeModalWidget());
+            sawIt = about != nullptr;
+            if (about)
+                whileOpen(about);
+            // Never leave a modal loop running, whatever the test did.
+            if (auto *still = QApplication::activeModalWidget())
+                still->close();
+        });
+        main->findChild<QAction *>("mnuAbout")->trigger();
+        EXPECT_TRUE(sawIt);
+        settle();
+        return topLevel<AboutWindow>("frmAbout") == nullptr;
+    }
+};
+
+TEST_F(AboutWindowTest, EnterAndEscapeCloseIt) {
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+        bool closedByKey = false;
+        EXPECT_TRUE(throughTheMenu([&](AboutWindow *about) {
+            QTest::keyClick(about, key);
+            closedByKey = !about->isVisible();
+        })) << key;
+        EXPECT_TRUE(closedByKey) << key;
+        TearDown();
+    }
+}
+
+TEST_F(AboutWindowTest, OkIsTheDefaultButtonAndHasTheFocus) {
+    throughTheMenu([](AboutWindow *about) {
+        auto *ok = about->findChild<QPushButton *>("cmdOK");
+        EXPECT_TRUE(ok->isDefault());
+        EXPECT_EQ(about->focusWidget(), ok);
+        EXPECT_TRUE(about->isModal());
+        EXPECT_EQ(about->windowTitle(), QStringLiteral("Tonalmatic v1.65"));
+        EXPECT_EQ(about->findChild<QLabel *>("Label2")->text(), QStringLiteral("Tonalmatic v1.65"));
+        QTest::mouseClick(ok, Qt::LeftButton);
+        EXPECT_FALSE(about->isVisible());
+    });
+}
+
+TEST_F(AboutWindowTest, BlocksTheWindowBehindIt) {
+    throughTheMenu([](AboutWindow *about) {
+        EXPECT_EQ(QApplication::activeModalWidget(), about);
+        EXPECT_TRUE(about->isVisible());
+    });
+}
+
+TEST_F(AboutWindowTest, WordsOpenAsWritten) {
+    AboutWindow about;
+    const QString description = about.findChild<QLabel *>("Label1")->text();
+    EXPECT_TRUE(
+        description.startsWith(QLatin1String("Tonalmatic is a unique astrological resource.")));
+    EXPECT_EQ(about.findChild<QLabel *>("Label3")->text().size(), 132);
+    EXPECT_EQ(about.findChild<QLabel *>("lblCobrand")->text(),
+              QStringLiteral("Click here for more details"));
+}
+
+} // namespace

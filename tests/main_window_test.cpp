@@ -1,0 +1,243 @@
+#include "mainwindow.h"
+#include "reading.h"
+#include "resultwindow.h"
+#include "window_test.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+
+using namespace tonalmatic;
+
+namespace {
+
+class MainWindowTest : public WindowTest {
+  protected:
+    MainWindow *openMainWindow() {
+        auto *window = new MainWindow;
+        window->show();
+        return window;
+    }
+
+    static void enter(MainWindow *window, const QString &name, const QString &month,
+                      const QString &day, const QString &year) {
+        window->findChild<QLineEdit *>("txtName")->setText(name);
+        window->findChild<QComboBox *>("cboMonth")->setCurrentText(month);
+        window->findChild<QComboBox *>("cboDate")->setCurrentText(day);
+        window->findChild<QComboBox *>("cboYear")->setCurrentText(year);
+    }
+};
+
+TEST_F(MainWindowTest, OpensEmptyOnFirstOfJanuary1900) {
+    MainWindow *window = openMainWindow();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tonalmatic v1.65"));
+    EXPECT_TRUE(window->findChild<QLineEdit *>("txtName")->text().isEmpty());
+
+    const auto *month = window->findChild<QComboBox *>("cboMonth");
+    const auto *day = window->findChild<QComboBox *>("cboDate");
+    const auto *year = window->findChild<QComboBox *>("cboYear");
+    EXPECT_EQ(month->currentText(), QStringLiteral("January"));
+    EXPECT_EQ(day->currentText(), QStringLiteral("1"));
+    EXPECT_EQ(year->currentText(), QStringLiteral("1900"));
+    EXPECT_EQ(month->count(), 12);
+    EXPECT_EQ(month->itemText(11), QStringLiteral("December"));
+    EXPECT_EQ(day->count(), 31);
+    EXPECT_EQ(day->itemText(30), QStringLiteral("31"));
+    EXPECT_EQ(year->count(), 117);
+    EXPECT_EQ(year->itemText(116), QStringLiteral("2016"));
+    for (const QComboBox *list : {month, day, year})
+        EXPECT_FALSE(list->isEditable());
+}
+
+TEST_F(MainWindowTest, ControlsSitWhereTheFormPutsThem) {
+    MainWindow *window = openMainWindow();
+    EXPECT_EQ(window->centralWidget()->size(), QSize(566, 290));
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+    struct Place {
+        const char *name;
+        QRect pixels;
+    };
+    const Place places[] = {
+        {"cmdCalculate", {223, 200, 329, 25}}, {"cmdOpen", {17, 129, 200, 96}},
+        {"Frame1", {223, 120, 329, 73}},       {"txtName", {102, 16, 220, 19}},
+        {"cboYear", {255, 43, 67, 21}},        {"lblFullBrand", {8, 11, 551, 41}},
+    };
+    for (const Place &place : places)
+        EXPECT_EQ(window->findChild<QWidget *>(place.name)->geometry(), place.pixels) << place.name;
+}
+
+TEST_F(MainWindowTest, MenusCarryTheirCaptions) {
+    MainWindow *window = openMainWindow();
+    const std::pair<const char *, const char *> captions[] = {
+        {"mnuFile", "&File"},
+        {"mnuMayan", "Get My &Aztec Astrology Sign"},
+        {"mnuExit", "E&xit"},
+        {"mnuHelp", "&Help"},
+        {"mnuOnline", "&Online Help"},
+        {"mnuVisit", "&Visit Us Online"},
+        {"mnuUpdate", "Check for Software &Update"},
+        {"mnuAbout", "&About Software"},
+        {"mnuDonate", "&Donate"},
+    };
+    for (const auto &[name, caption] : captions) {
+        const QAction *action = window->findChild<QAction *>(name);
+        ASSERT_NE(action, nullptr) << name;
+        EXPECT_EQ(action->text(), QString::fromLatin1(caption)) << name;
+    }
+    EXPECT_TRUE(window->findChild<QAction *>("mnuSep3")->isSeparator());
+}
+
+TEST_F(MainWindowTest, TabOrderRunsFromNameToOpen) {
+    MainWindow *window = openMainWindow();
+    QWidget *widget = window->findChild<QWidget *>("txtName");
+    QStringList order{widget->objectName()};
+    for (int i = 0; i < 5; ++i) {
+        widget = widget->nextInFocusChain();
+        while (widget->focusPolicy() == Qt::NoFocus)
+            widget = widget->nextInFocusChain();
+        order << widget->objectName();
+    }
+    EXPECT_EQ(order, QStringList(
+                         {"txtName", "cboMonth", "cboDate", "cboYear", "cmdCalculate", "cmdOpen"}));
+}
+
+TEST_F(MainWindowTest, FullBrandingOfferIsInFrontUntilTheCoBrandIsBroughtForward) {
+    MainWindow *window = openMainWindow();
+    QWidget *band = window->findChild<QWidget *>("fraFullBrand");
+    const QPoint middle = window->findChild<QWidget *>("lblFullBrand")->geometry().center();
+    EXPECT_EQ(band->childAt(middle)->objectName(), QStringLiteral("lblFullBrand"));
+    window->bringCoBrandToFront();
+    EXPECT_EQ(band->childAt(middle)->objectName(), QStringLiteral("lblCobrand"));
+    window->bringFullBrandToFront();
+    EXPECT_EQ(band->childAt(middle)->objectName(), QStringLiteral("lblFullBrand"));
+}
+
+struct ValidationCase {
+    const char *name;
+    const char *month;
+    const char *day;
+    const char *year;
+    const char *message; // nullptr: accepted
+    MessageIcon icon;
+};
+
+const char *const NoName = "Please Enter Your Name";
+const char *const BadFebruary = "Please Enter Correct Date Or Month!";
+const char *const BadShortMonth = "Please Enter Correct Date Or Month !";
+const auto Info = MessageIcon::Information;
+
+const ValidationCase validationCases[] = {
+    {"   ", "April", "31", "1950", NoName, MessageIcon::Critical}, // the date is not examined
+    {"", "January", "1", "1900", NoName, MessageIcon::Critical},
+    {"Ana", "February", "29", "1904", nullptr, Info},
+    {"Ana", "February", "29", "1996", nullptr, Info},
+    {"Ana", "February", "29", "2000", nullptr, Info},
+    {"Ana", "February", "29", "1900", BadFebruary, Info}, // 1900 was no leap year
+    {"Ana", "February", "29", "1901", BadFebruary, Info},
+    {"Ana", "February", "30", "1904", BadFebruary, Info},
+    {"Ana", "February", "31", "1905", BadFebruary, Info},
+    {"Ana", "April", "31", "1950", BadShortMonth, Info},
+    {"Ana", "June", "31", "1950", BadShortMonth, Info},
+    {"Ana", "September", "31", "1950", BadShortMonth, Info},
+    {"Ana", "November", "31", "1950", BadShortMonth, Info},
+    {"Ana", "April", "30", "1950", nullptr, Info},
+    {"Ana", "January", "31", "1950", nullptr, Info},
+    {"Ana", "December", "31", "2016", nullptr, Info},
+};
+
+class ValidateInputTest : public MainWindowTest,
+                          public testing::WithParamInterface<ValidationCase> {};
+
+TEST_P(ValidateInputTest, TellsWhatIsWrong) {
+    const ValidationCase &c = GetParam();
+    MainWindow *window = openMainWindow();
+    enter(window, QString::fromLatin1(c.name), QString::fromLatin1(c.month),
+          QString::fromLatin1(c.day), QString::fromLatin1(c.year));
+    window->findChild<QWidget *>("cboYear")->setFocus();
+
+    EXPECT_EQ(window->ValidateInput(), c.message == nullptr);
+    if (!c.message) {
+        EXPECT_TRUE(desktop.messages.isEmpty());
+        return;
+    }
+    ASSERT_EQ(desktop.messages.size(), 1);
+    EXPECT_EQ(desktop.messages[0].text, QString::fromLatin1(c.message));
+    EXPECT_EQ(desktop.messages[0].icon, c.icon);
+    EXPECT_EQ(desktop.messages[0].buttons, MessageButtons::Ok);
+    const char *focused = c.message == NoName ? "txtName" : "cboYear";
+    EXPECT_EQ(window->focusWidget()->objectName(), QString::fromLatin1(focused));
+}
+
+void PrintTo(const ValidationCase &c, std::ostream *out) {
+    *out << '"' << c.name << "\" " << c.day << ' ' << c.month << ' ' << c.year;
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, ValidateInputTest, testing::ValuesIn(validationCases));
+
+TEST_F(MainWindowTest, RefusedInputCalculatesNothingAndKeepsTheWindow) {
+    MainWindow *window = openMainWindow();
+    enter(window, QStringLiteral("Ana"), QStringLiteral("April"), QStringLiteral("31"),
+          QStringLiteral("1977"));
+    const Reading before = programReading();
+    QTest::mouseClick(window->findChild<QPushButton *>("cmdCalculate"), Qt::LeftButton);
+    EXPECT_EQ(visibleWindows(), QStringList{"frmMain"});
+    EXPECT_EQ(programReading().BirthYear, before.BirthYear);
+    EXPECT_EQ(window->findChild<QLineEdit *>("txtName")->text(), QStringLiteral("Ana"));
+}
+
+TEST_F(MainWindowTest, CalculateSwitchesToTheResultWindow) {
+    MainWindow *window = openMainWindow();
+    enter(window, QStringLiteral("  Ana  Lopez "), QStringLiteral("December"), QStringLiteral("21"),
+          QStringLiteral("2012"));
+    QTest::mouseClick(window->findChild<QPushButton *>("cmdCalculate"), Qt::LeftButton);
+
+    EXPECT_TRUE(desktop.messages.isEmpty());
+    EXPECT_EQ(visibleWindows(), QStringList{"frmAztecAstrology"});
+    EXPECT_EQ(topLevel<MainWindow>("frmMain"), nullptr); // closed for good, not hidden
+    const Reading &reading = programReading();
+    EXPECT_EQ(reading.PersonName, QStringLiteral("Ana  Lopez"));
+    EXPECT_EQ(reading.BirthYear, 2012);
+    EXPECT_EQ(reading.BirthMonth, QStringLiteral("December"));
+    EXPECT_EQ(reading.BirthDay, 21);
+    EXPECT_EQ(reading.DaySign, QStringLiteral("Tochtli"));
+}
+
+TEST_F(MainWindowTest, MenuEntryCalculatesLikeTheButton) {
+    MainWindow *window = openMainWindow();
+    window->findChild<QAction *>("mnuMayan")->trigger();
+    ASSERT_EQ(desktop.messages.size(), 1);
+    EXPECT_EQ(desktop.messages[0].text, QStringLiteral("Please Enter Your Name"));
+
+    enter(window, QStringLiteral("Ana"), QStringLiteral("March"), QStringLiteral("1"),
+          QStringLiteral("1950"));
+    window->findChild<QAction *>("mnuMayan")->trigger();
+    EXPECT_EQ(visibleWindows(), QStringList{"frmAztecAstrology"});
+    EXPECT_EQ(programReading().DaySign, QStringLiteral("Atl"));
+}
+
+TEST_F(MainWindowTest, StoredInputsSelectTheirItems) {
+    MainWindow *window = openMainWindow();
+    window->setInputs(QStringLiteral("Ana"), QStringLiteral("9"), QStringLiteral("October"),
+                      QStringLiteral("1988"));
+    EXPECT_EQ(window->findChild<QComboBox *>("cboDate")->currentText(), QStringLiteral("9"));
+    EXPECT_EQ(window->findChild<QComboBox *>("cboMonth")->currentText(), QStringLiteral("October"));
+    EXPECT_EQ(window->findChild<QComboBox *>("cboYear")->currentText(), QStringLiteral("1988"));
+
+    window->setInputs(QStringLiteral("Bo"), QStringLiteral("32"), QStringLiteral("october"),
+                      QStringLiteral("2017"));
+    EXPECT_EQ(window->findChild<QLineEdit *>("txtName")->text(), QStringLiteral("Bo"));
+    EXPECT_EQ(window->findChild<QComboBox *>("cboDate")->currentText(), QStringLiteral("9"));
+    EXPECT_EQ(window->findChild<QComboBox *>("cboMonth")->currentText(), QStringLiteral("October"));
+    EXPECT_EQ(window->findChild<QComboBox *>("cboYear")->currentText(), QStringLiteral("1988"));
+}
+
+TEST_F(MainWindowTest, ExitClosesTheWindow) {
+    MainWindow *window = openMainWindow();
+    window->findChild<QAction *>("mnuExit")->trigger();
+    EXPECT_TRUE(visibleWindows().isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "platform.h"
+
+#include <QList>
+#include <QString>
+#include <QUrl>
+
+#include <deque>
+
+namespace tonalmatic {
+
+// Records what the program asks of the desktop and answers from a script; installs itself for
+// its lifetime.
+class FakePlatform final : public Platform {
+  public:
+    struct Message {
+        QString text;
+        MessageIcon icon;
+        MessageButtons buttons;
+    };
+
+    // What a program on the desktop holds on the clipboard or the selection.
+    struct Held {
+        QString text;
+        bool putThereByUs = false;
+    };
+
+    FakePlatform() { setPlatform(this); }
+    ~FakePlatform() override { setPlatform(nullptr); }
+
+    QList<Message> messages;
+    std::deque<MessageAnswer> nextAnswers;
+    QList<FileDialogRequest> fileRequests;
+    std::deque<QString> nextFileNames;
+    QList<QUrl> openedAddresses;
+    bool browserAvailable = true;
+    QStringList printedDocuments;
+    Held clipboard;
+    Held selection;
+
+    MessageAnswer showMessage(QWidget *, const QString &text, MessageIcon icon,
+                              MessageButtons buttons) override {
+        messages.append({text, icon, buttons});
+        return take(nextAnswers,
+                    buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::No);
+    }
+
+    QString chooseFileToOpen(QWidget *, const FileDialogRequest &request) override {
+        fileRequests.append(request);
+        return take(nextFileNames, QString());
+    }
+
+    QString chooseFileToSave(QWidget *, const FileDialogRequest &request) override {
+        fileRequests.append(request);
+        return take(nextFileNames, QString());
+    }
+
+    bool openWebAddress(const QUrl &address) override {
+        openedAddresses.append(address);
+        return browserAvailable;
+    }
+
+    bool printDocument(const QTextDocument &document) override;
+
+    void clearOwnClipboard() override {
+        for (Held *held : {&clipboard, &selection})
+            if (held->putThereByUs)
+                held->text.clear();
+    }
+
+  private:
+    template <typename T> static T take(std::deque<T> &queue, T fallback) {
+        if (queue.empty())
+            return fallback;
+        T next = queue.front();
+        queue.pop_front();
+        return next;
+    }
+};
+
+} // namespace tonalmatic

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "fake_platform.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace tonalmatic {
+
+// Runs the deferred deletions that closing a window leaves behind.
+inline void settle() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+// Object names of the top-level windows on screen.
+inline QStringList visibleWindows() {
+    settle();
+    QStringList names;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (widget->isVisible() && !widget->inherits("QMenu"))
+            names << widget->objectName();
+    names.sort();
+    return names;
+}
+
+// The one top-level window with this object name.
+template <typename T> T *topLevel(const char *name) {
+    settle();
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == QLatin1String(name))
+            if (auto *window = qobject_cast<T *>(widget))
+                return window;
+    return nullptr;
+}
+
+// Every test starts with no window and a fake desktop, and leaves none behind.
+class WindowTest : public testing::Test {
+  protected:
+    void TearDown() override {
+        QList<QPointer<QWidget>> windows;
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (!widget->parentWidget())
+                windows << widget;
+        for (const QPointer<QWidget> &window : windows)
+            delete window.data(); // deleting one window may already have taken another
+        settle();
+    }
+
+    FakePlatform desktop;
+};
+
+} // namespace tonalmatic
