@@ -32,17 +32,12 @@ const QString NoSuchDayInShortMonth = QStringLiteral("Please Enter Correct Date 
 
 std::vector<ControlSpec> controls() {
     using K = ControlKind;
+    // clang-format off
     return {
-        {"Label14",
-         K::LinkLabel,
-         wording::ForumInvitation.arg(mainSiteHost()),
-         {1733, 120, 5025, 435}},
+        {"Label14", K::LinkLabel, wording::ForumInvitation.arg(mainSiteHost()), {1733, 120, 5025, 435}},
         {"Label2(0)", K::Label, wording::Welcome, {98, 720, 8295, 735}},
         {"Label2(1)", K::Label, wording::InputPrompt, {255, 1440, 8025, 210}},
-        {"cmdOpen",
-         K::Button,
-         QStringLiteral("&Open Previously Saved Reading"),
-         {255, 1935, 3000, 1440}},
+        {"cmdOpen", K::Button, QStringLiteral("&Open Previously Saved Reading"), {255, 1935, 3000, 1440}},
         {"Frame1", K::GroupBox, QStringLiteral("Personal Data"), {3345, 1800, 4935, 1095}},
         {"Label1(0)", K::Label, QStringLiteral("Name"), {120, 330, 555, 195}, "Frame1"},
         {"txtName", K::TextBox, {}, {1530, 240, 3300, 285}, "Frame1"},
@@ -50,18 +45,12 @@ std::vector<ControlSpec> controls() {
         {"cboMonth", K::ChoiceList, {}, {1530, 645, 1400, 315}, "Frame1"},
         {"cboDate", K::ChoiceList, {}, {3030, 645, 700, 315}, "Frame1"},
         {"cboYear", K::ChoiceList, {}, {3825, 645, 1000, 315}, "Frame1"},
-        {"cmdCalculate",
-         K::Button,
-         QStringLiteral("Get My &Aztec Astrology Sign"),
-         {3345, 3000, 4935, 375}},
+        {"cmdCalculate", K::Button, QStringLiteral("Get My &Aztec Astrology Sign"), {3345, 3000, 4935, 375}},
         {"fraFullBrand", K::Frame, {}, {-7, 3480, 8505, 855}},
         {"lblCobrand", K::BrandLabel, wording::CoBrandOffer, {120, 160, 8265, 615}, "fraFullBrand"},
-        {"lblFullBrand",
-         K::BrandLabel,
-         wording::FullBrandOffer,
-         {120, 165, 8265, 615},
-         "fraFullBrand"},
+        {"lblFullBrand", K::BrandLabel, wording::FullBrandOffer, {120, 165, 8265, 615}, "fraFullBrand"},
     };
+    // clang-format on
 }
 
 } // namespace
@@ -89,10 +78,10 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent) {
 }
 
 void MainWindow::buildMenus() {
+    // clang-format off
     const MenuSpec entries[] = {
         {"mnuFile", QStringLiteral("&File")},
-        {"mnuMayan", QStringLiteral("Get My &Aztec Astrology Sign"), "mnuFile",
-         [this] { calculate(); }},
+        {"mnuMayan", QStringLiteral("Get My &Aztec Astrology Sign"), "mnuFile", [this] { calculate(); }},
         {"mnuSep3", {}, "mnuFile"},
         {"mnuExit", QStringLiteral("E&xit"), "mnuFile", [this] { close(); }},
         {"mnuHelp", QStringLiteral("&Help")},
@@ -101,10 +90,10 @@ void MainWindow::buildMenus() {
         {"mnuSep1", {}, "mnuHelp"},
         {"mnuUpdate", QStringLiteral("Check for Software &Update"), "mnuHelp", OpenDownloadPage},
         {"mnuSep2", {}, "mnuHelp"},
-        {"mnuAbout", QStringLiteral("&About Software"), "mnuHelp",
-         [this] { showAboutWindow(this); }},
+        {"mnuAbout", QStringLiteral("&About Software"), "mnuHelp", [this] { showAboutWindow(this); }},
         {"mnuDonate", QStringLiteral("&Donate"), nullptr, OpenDonatePage},
     };
+    // clang-format on
     tonalmatic::buildMenus(menuBar(), entries);
 }
 

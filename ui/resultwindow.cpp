@@ -35,12 +35,10 @@ const QString DayNumberTitle = QStringLiteral("Aztec Astrology Day Number");
 
 std::vector<ControlSpec> controls() {
     using K = ControlKind;
+    // clang-format off
     const QString &result = ResultPlaceholder;
     return {
-        {"Label14",
-         K::LinkLabel,
-         wording::ForumInvitation.arg(mainSiteHost()),
-         {165, 60, 9465, 195}},
+        {"Label14", K::LinkLabel, wording::ForumInvitation.arg(mainSiteHost()), {165, 60, 9465, 195}},
         {"TS", K::TabStrip, {}, {0, 400, 9900, 320}},
         // The day-sign page
         {"Frame1(0)", K::GroupBox, DaySignTitle, {0, 720, 9800, 4650}},
@@ -48,23 +46,11 @@ std::vector<ControlSpec> controls() {
         {"Shape1(1)", K::Rectangle, {}, {4935, 900, 4695, 3600}, "Frame1(0)"},
         {"lblCaptions(2)", K::FitLabel, QStringLiteral("Keywords"), {240, 345, 0, 0}, "Frame1(0)"},
         {"lblAztecResult(2)", K::FitLabel, result, {2760, 345, 0, 0}, "Frame1(0)"},
-        {"lblCaptions(3)",
-         K::FitLabel,
-         QStringLiteral("English Name"),
-         {240, 645, 0, 0},
-         "Frame1(0)"},
+        {"lblCaptions(3)", K::FitLabel, QStringLiteral("English Name"), {240, 645, 0, 0}, "Frame1(0)"},
         {"lblAztecResult(3)", K::FitLabel, result, {2760, 645, 0, 0}, "Frame1(0)"},
-        {"lblCaptions(4)",
-         K::FitLabel,
-         QStringLiteral("Aztec Day Sign"),
-         {240, 960, 0, 0},
-         "Frame1(0)"},
+        {"lblCaptions(4)", K::FitLabel, QStringLiteral("Aztec Day Sign"), {240, 960, 0, 0}, "Frame1(0)"},
         {"lblAztecResult(4)", K::FitLabel, result, {2760, 960, 0, 0}, "Frame1(0)"},
-        {"lblCaptions(5)",
-         K::FitLabel,
-         QStringLiteral("Aztec Day Sign God"),
-         {5040, 960, 0, 0},
-         "Frame1(0)"},
+        {"lblCaptions(5)", K::FitLabel, QStringLiteral("Aztec Day Sign God"), {5040, 960, 0, 0}, "Frame1(0)"},
         {"lblAztecResult(5)", K::FitLabel, result, {7560, 960, 0, 0}, "Frame1(0)"},
         {"picDaySign", K::Picture, {}, {240, 1320, 2400, 1860}, "Frame1(0)"},
         {"txtResult(1)", K::Description, {}, {2760, 1320, 2000, 3120}, "Frame1(0)"},
@@ -74,23 +60,11 @@ std::vector<ControlSpec> controls() {
         {"Frame1(1)", K::GroupBox, DayNumberTitle, {0, 720, 9800, 4650}},
         {"Shape1(2)", K::Rectangle, {}, {165, 900, 4695, 3600}, "Frame1(1)"},
         {"Shape1(3)", K::Rectangle, {}, {4935, 900, 4695, 3600}, "Frame1(1)"},
-        {"lblCaptions(0)",
-         K::FitLabel,
-         QStringLiteral("Aztec Number"),
-         {240, 405, 0, 0},
-         "Frame1(1)"},
+        {"lblCaptions(0)", K::FitLabel, QStringLiteral("Aztec Number"), {240, 405, 0, 0}, "Frame1(1)"},
         {"lblAztecResult(0)", K::FitLabel, result, {2760, 405, 0, 0}, "Frame1(1)"},
-        {"lblCaptions(1)",
-         K::FitLabel,
-         QStringLiteral("Aztec Day Number"),
-         {240, 960, 0, 0},
-         "Frame1(1)"},
+        {"lblCaptions(1)", K::FitLabel, QStringLiteral("Aztec Day Number"), {240, 960, 0, 0}, "Frame1(1)"},
         {"lblAztecResult(6)", K::FitLabel, result, {2760, 960, 0, 0}, "Frame1(1)"},
-        {"lblCaptions(7)",
-         K::FitLabel,
-         QStringLiteral("Aztec Day Number God"),
-         {5040, 960, 0, 0},
-         "Frame1(1)"},
+        {"lblCaptions(7)", K::FitLabel, QStringLiteral("Aztec Day Number God"), {5040, 960, 0, 0}, "Frame1(1)"},
         {"lblAztecResult(7)", K::FitLabel, result, {7560, 960, 0, 0}, "Frame1(1)"},
         {"picDayNo", K::Picture, {}, {240, 1320, 1440, 2400}, "Frame1(1)"},
         {"txtResult(0)", K::Description, {}, {2760, 1320, 2000, 3120}, "Frame1(1)"},
@@ -105,6 +79,7 @@ std::vector<ControlSpec> controls() {
         {"lblCaptions(6)", K::FitLabel, QStringLiteral("Aztec Day No"), {0, 7200, 0, 0}},
         {"txtResult(3)", K::Description, {}, {2040, 7560, 7560, 855}},
     };
+    // clang-format on
 }
 
 struct PictureBox {
@@ -114,12 +89,14 @@ struct PictureBox {
     const char *designKey; // shown before the first choice
 };
 
+// clang-format off
 const PictureBox pictureBoxes[] = {
     {"picDayNo", imgDayNo, &Reading::DayNoName, "13 (Mahtlactli-omei)"},
     {"picDayNoGod", imgDayNoGod, &Reading::DayNoGod, "Xiuhtecuhtli"},
     {"picDaySign", imgDaySign, &Reading::DaySign, "Xochital"},
     {"picDaySignGod", imgDaySignGod, &Reading::DaySignGod, "Tonacatecuhtli"},
 };
+// clang-format on
 
 const char *const valueLabels[] = {"lblAztecResult(0)", nullptr,
                                    "lblAztecResult(2)", "lblAztecResult(3)",
@@ -196,6 +173,7 @@ ResultWindow::ResultWindow(const Reading &reading, QWidget *parent) : QMainWindo
 }
 
 void ResultWindow::buildMenus() {
+    // clang-format off
     const MenuSpec entries[] = {
         {"mnuFile", QStringLiteral("&File")},
         {"mnuBack", QStringLiteral("&Back"), "mnuFile", [this] { goBack(); }},
@@ -207,10 +185,10 @@ void ResultWindow::buildMenus() {
         {"mnuSep2", {}, "mnuHelp"},
         {"mnuUpdate", QStringLiteral("Check for Software &Update"), "mnuHelp", OpenDownloadPage},
         {"mnuSep3", {}, "mnuHelp"},
-        {"mnuAbout", QStringLiteral("&About Software"), "mnuHelp",
-         [this] { showAboutWindow(this); }},
+        {"mnuAbout", QStringLiteral("&About Software"), "mnuHelp", [this] { showAboutWindow(this); }},
         {"mnuDonate", QStringLiteral("&Donate"), nullptr, OpenDonatePage},
     };
+    // clang-format on
     tonalmatic::buildMenus(menuBar(), entries);
 }
 
