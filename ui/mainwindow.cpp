@@ -74,6 +74,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent) {
     buildMenus();
     wireControls();
     fillDateLists();
+    m_name->setFocus();
     setFixedSize(sizeHint());
 }
 

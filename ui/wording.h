@@ -39,6 +39,6 @@ inline const QString MoreDetails = QStringLiteral("Click here for more details")
 inline const QString ForumInvitation =
     QStringLiteral("Talk about your reading with others in our forum at %1");
 inline const QString VisitInvitation = QStringLiteral("Click here to visit %1");
-inline const QString PictureCredit = QStringLiteral("Pictures drawn for Tonalmatic: %1/pictures");
+inline const QString PictureCredit = QStringLiteral("Original pictures by %1");
 
 } // namespace tonalmatic::wording
