@@ -1,0 +1,124 @@
+// The description boxes' clipboard clearing against a real X server: only what this program put
+// on the clipboard or the selection may go; another program's text stays.
+#include "platform.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace tonalmatic;
+
+namespace {
+
+constexpr int WaitMs = 5000;
+
+class X11ClipboardTest : public testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        if (xvfb.isEmpty())
+            return;
+        // Xvfb picks a free display itself and names it on standard output once it is ready.
+        auto candidate = std::make_unique<QProcess>();
+        candidate->start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        QByteArray number;
+        while (!number.endsWith('\n') && candidate->waitForReadyRead(WaitMs))
+            number += candidate->readAllStandardOutput();
+        if (number.trimmed().isEmpty()) {
+            candidate->kill();
+            candidate->waitForFinished();
+            return;
+        }
+        server = std::move(candidate);
+        displayName = QStringLiteral(":%1").arg(QString::fromLatin1(number.trimmed()));
+        if (!server)
+            return;
+        qputenv("DISPLAY", displayName.toLocal8Bit());
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        static int argc = 1;
+        static char name[] = "x11_clipboard_test";
+        static char *argv[] = {name, nullptr};
+        application = std::make_unique<QApplication>(argc, argv);
+    }
+
+    static void TearDownTestSuite() {
+        application.reset();
+        if (server) {
+            server->terminate();
+            server->waitForFinished();
+            server.reset();
+        }
+    }
+
+    void SetUp() override {
+        if (!application)
+            GTEST_SKIP() << "no X server could be started (is Xvfb installed?)";
+    }
+
+    void TearDown() override {
+        if (holder) {
+            holder->kill();
+            holder->waitForFinished();
+        }
+    }
+
+    // Another program takes the clipboard and the selection with `text`.
+    void anotherProgramCopies(const QString &text) {
+        holder = std::make_unique<QProcess>();
+        holder->start(QStringLiteral(CLIPBOARD_HOLDER), {text});
+        ASSERT_TRUE(holder->waitForReadyRead(WaitMs));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return clipboard()->text() == text; }, WaitMs));
+        ASSERT_FALSE(clipboard()->ownsClipboard());
+    }
+
+    static QClipboard *clipboard() { return QApplication::clipboard(); }
+
+    static void clearOwnClipboardAndSettle() {
+        platform().clearOwnClipboard();
+        QTest::qWait(200);
+    }
+
+    inline static std::unique_ptr<QProcess> server;
+    inline static QString displayName;
+    inline static std::unique_ptr<QApplication> application;
+    std::unique_ptr<QProcess> holder;
+};
+
+TEST_F(X11ClipboardTest, KeepsWhatAnotherProgramCopied) {
+    anotherProgramCopies(QStringLiteral("a letter from another program"));
+    clearOwnClipboardAndSettle();
+    EXPECT_EQ(clipboard()->text(QClipboard::Clipboard),
+              QStringLiteral("a letter from another program"));
+    EXPECT_EQ(clipboard()->text(QClipboard::Selection),
+              QStringLiteral("a letter from another program"));
+}
+
+TEST_F(X11ClipboardTest, RemovesWhatThisProgramCopied) {
+    anotherProgramCopies(QStringLiteral("older text"));
+    clipboard()->setText(QStringLiteral("copied from a description"), QClipboard::Clipboard);
+    ASSERT_TRUE(QTest::qWaitFor([] { return clipboard()->ownsClipboard(); }, WaitMs));
+
+    clearOwnClipboardAndSettle();
+    EXPECT_TRUE(clipboard()->text(QClipboard::Clipboard).isEmpty());
+    // The selection was still the other program's.
+    EXPECT_EQ(clipboard()->text(QClipboard::Selection), QStringLiteral("older text"));
+}
+
+TEST_F(X11ClipboardTest, RemovesOurSelectionToo) {
+    anotherProgramCopies(QStringLiteral("kept on the clipboard"));
+    clipboard()->setText(QStringLiteral("selected in a description"), QClipboard::Selection);
+    ASSERT_TRUE(QTest::qWaitFor([] { return clipboard()->ownsSelection(); }, WaitMs));
+
+    clearOwnClipboardAndSettle();
+    EXPECT_TRUE(clipboard()->text(QClipboard::Selection).isEmpty());
+    EXPECT_EQ(clipboard()->text(QClipboard::Clipboard), QStringLiteral("kept on the clipboard"));
+}
+
+} // namespace
