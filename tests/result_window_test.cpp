@@ -97,7 +97,7 @@ TEST_F(ResultWindowTest, DayNumberThirteenAndTheFlowerSign) {
     EXPECT_EQ(pictureKey(window, "picDaySign"), QStringLiteral("Xochital"));
 }
 
-TEST_F(ResultWindowTest, AValueWithoutPictureKeepsTheDesignPicture) {
+TEST_F(ResultWindowTest, AValueWithoutPictureKeepsThePictureShown) {
     Reading reading = calculated(2012, "December", 21);
     reading.DaySign = QStringLiteral("tochtli");
     reading.DayNoGod.clear();

@@ -66,24 +66,24 @@ QPlainTextEdit *description(QWidget *parent) {
     return box;
 }
 
-QWidget *create(const ControlSpec &spec, QWidget *parent) {
-    switch (spec.kind) {
+QWidget *create(const ControlSpec &entry, QWidget *parent) {
+    switch (entry.kind) {
     case ControlKind::Label:
-        return wrappingLabel(new QLabel(spec.caption, parent));
+        return wrappingLabel(new QLabel(entry.caption, parent));
     case ControlKind::FitLabel:
-        return new QLabel(spec.caption, parent);
+        return new QLabel(entry.caption, parent);
     case ControlKind::LinkLabel:
-        return linkLabel(spec.caption, parent);
+        return linkLabel(entry.caption, parent);
     case ControlKind::BrandLabel:
-        return brandLabel(spec.caption, parent);
+        return brandLabel(entry.caption, parent);
     case ControlKind::Button:
-        return new QPushButton(spec.caption, parent);
+        return new QPushButton(entry.caption, parent);
     case ControlKind::TextBox:
-        return new QLineEdit(spec.caption, parent);
+        return new QLineEdit(entry.caption, parent);
     case ControlKind::ChoiceList:
         return new QComboBox(parent);
     case ControlKind::GroupBox:
-        return new QGroupBox(spec.caption, parent);
+        return new QGroupBox(entry.caption, parent);
     case ControlKind::Frame:
         return new QFrame(parent);
     case ControlKind::Rectangle:
@@ -100,9 +100,9 @@ QWidget *create(const ControlSpec &spec, QWidget *parent) {
     return nullptr;
 }
 
-void place(QWidget *widget, const ControlSpec &spec) {
-    const QRect rect = spec.place.toPixels();
-    if (spec.kind == ControlKind::FitLabel) {
+void place(QWidget *widget, const ControlSpec &entry) {
+    const QRect rect = entry.place.toPixels();
+    if (entry.kind == ControlKind::FitLabel) {
         widget->move(rect.topLeft());
         widget->adjustSize();
     } else {
@@ -113,11 +113,11 @@ void place(QWidget *widget, const ControlSpec &spec) {
 } // namespace
 
 void buildForm(QWidget *client, std::span<const ControlSpec> controls) {
-    for (const ControlSpec &spec : controls) {
-        QWidget *parent = spec.container ? control<QWidget>(client, spec.container) : client;
-        QWidget *widget = create(spec, parent);
-        widget->setObjectName(QString::fromLatin1(spec.name));
-        place(widget, spec);
+    for (const ControlSpec &entry : controls) {
+        QWidget *parent = entry.container ? control<QWidget>(client, entry.container) : client;
+        QWidget *widget = create(entry, parent);
+        widget->setObjectName(QString::fromLatin1(entry.name));
+        place(widget, entry);
     }
 }
 

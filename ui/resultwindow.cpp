@@ -86,7 +86,7 @@ struct PictureBox {
     const char *name;
     const ImageList &(*list)();
     QString Reading::*field;
-    const char *designKey; // shown before the first choice
+    const char *initialKey; // shown before the first choice
 };
 
 // clang-format off
@@ -160,7 +160,7 @@ ResultWindow::ResultWindow(const Reading &reading, QWidget *parent) : QMainWindo
     tabs->setDrawBase(false);
     tabs->resize(tabs->sizeHint().boundedTo(QSize(tabs->width(), tabs->sizeHint().height())));
     for (const PictureBox &box : pictureBoxes) {
-        const QString key = QString::fromLatin1(box.designKey);
+        const QString key = QString::fromLatin1(box.initialKey);
         showPicture(control<QLabel>(this, box.name), key, *findPicture(box.list(), key));
     }
 

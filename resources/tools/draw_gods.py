@@ -200,15 +200,15 @@ def arc_pts(cx, cy, r, a0, a1, steps=12):
 
 # ---------------------------------------------------------------- parts
 
-def smooth(spec, steps=6):
+def smooth(points, steps=6):
     """Turns a closed outline into a dense polygon through Catmull-Rom curves.
 
     A point given as (x, y, 1) stays a sharp corner: codex noses and lips are
     cut sharp while skulls and chins are round.
     """
-    n = len(spec)
-    P = [(float(p[0]), float(p[1])) for p in spec]
-    sharp = [len(p) > 2 for p in spec]
+    n = len(points)
+    P = [(float(p[0]), float(p[1])) for p in points]
+    sharp = [len(p) > 2 for p in points]
     out = []
     for i in range(n):
         p0, p1, p2, p3 = P[i - 1], P[i], P[(i + 1) % n], P[(i + 2) % n]
@@ -229,8 +229,8 @@ def smooth(spec, steps=6):
     return out
 
 
-def blob(spec, fill, sw=W):
-    return poly(smooth(spec), fill, sw)
+def blob(points, fill, sw=W):
+    return poly(smooth(points), fill, sw)
 
 
 # A human head in profile, looking left. Everything else is placed around it.
