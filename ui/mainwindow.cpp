@@ -1,21 +1,16 @@
 #include "mainwindow.h"
 
-#include "aboutwindow.h"
 #include "calendar.h"
 #include "form.h"
 #include "lifecycle.h"
-#include "linklabel.h"
-#include "look.h"
 #include "platform.h"
 #include "reading.h"
 #include "resultwindow.h"
 #include "weblinks.h"
 #include "wording.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QPushButton>
 
 namespace tonalmatic {
@@ -55,56 +50,29 @@ std::vector<ControlSpec> controls() {
 
 } // namespace
 
-MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent) {
-    setObjectName(QStringLiteral("frmMain"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    prepareWindow(this);
-
-    auto *client = new QWidget(this);
-    client->setFixedSize(pixelSize(ClientWidth, ClientHeight));
-    setCentralWidget(client);
-    buildForm(client, controls());
+MainWindow::MainWindow()
+    : ReadingWindow("frmMain", {0, 0, ClientWidth, ClientHeight}, {}, controls()) {
     m_name = control<QLineEdit>(this, "txtName");
     m_month = control<QComboBox>(this, "cboMonth");
     m_day = control<QComboBox>(this, "cboDate");
     m_year = control<QComboBox>(this, "cboYear");
 
-    buildMenus();
-    wireControls();
-    fillDateLists();
-    m_name->setFocus();
-    setFixedSize(sizeHint());
-}
-
-void MainWindow::buildMenus() {
     // clang-format off
-    const MenuSpec entries[] = {
+    addMenus({
         {"mnuFile", QStringLiteral("&File")},
         {"mnuMayan", QStringLiteral("Get My &Aztec Astrology Sign"), "mnuFile", [this] { calculate(); }},
         {"mnuSep3", {}, "mnuFile"},
         {"mnuExit", QStringLiteral("E&xit"), "mnuFile", [this] { close(); }},
-        {"mnuHelp", QStringLiteral("&Help")},
-        {"mnuOnline", QStringLiteral("&Online Help"), "mnuHelp", OpenOnlineHelp},
-        {"mnuVisit", QStringLiteral("&Visit Us Online"), "mnuHelp", OpenHomePage},
-        {"mnuSep1", {}, "mnuHelp"},
-        {"mnuUpdate", QStringLiteral("Check for Software &Update"), "mnuHelp", OpenDownloadPage},
-        {"mnuSep2", {}, "mnuHelp"},
-        {"mnuAbout", QStringLiteral("&About Software"), "mnuHelp", [this] { showAboutWindow(this); }},
-        {"mnuDonate", QStringLiteral("&Donate"), nullptr, OpenDonatePage},
-    };
+    }, "mnuSep1", "mnuSep2");
     // clang-format on
-    tonalmatic::buildMenus(menuBar(), entries);
+    wireControls();
+    fillDateLists();
+    m_name->setFocus();
 }
 
 void MainWindow::wireControls() {
     connect(control<QPushButton>(this, "cmdCalculate"), &QPushButton::clicked, this,
             &MainWindow::calculate);
-    connect(control<LinkLabel>(this, "Label14"), &LinkLabel::clicked, this, OpenHomePage);
-    connect(control<LinkLabel>(this, "lblCobrand"), &LinkLabel::clicked, this, OpenCoBrandingPage);
-    connect(control<LinkLabel>(this, "lblFullBrand"), &LinkLabel::clicked, this,
-            OpenFullBrandingPage);
 
     setTabOrder(m_name, m_month);
     setTabOrder(m_month, m_day);
@@ -177,17 +145,6 @@ void MainWindow::bringCoBrandToFront() {
 
 void MainWindow::bringFullBrandToFront() {
     control<QWidget>(this, "lblFullBrand")->raise();
-}
-
-void MainWindow::showEvent(QShowEvent *event) {
-    QMainWindow::showEvent(event);
-    if (!event->spontaneous())
-        centreOnScreen(this);
-}
-
-void MainWindow::closeEvent(QCloseEvent *event) {
-    runClosingSequence();
-    event->accept();
 }
 
 } // namespace tonalmatic

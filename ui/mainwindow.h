@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QMainWindow>
+#include "readingwindow.h"
 
 class QComboBox;
 class QLineEdit;
@@ -8,10 +8,10 @@ class QLineEdit;
 namespace tonalmatic {
 
 // The input window: a name, a date of birth, and the way to a reading.
-class MainWindow : public QMainWindow {
+class MainWindow : public ReadingWindow {
     Q_OBJECT
   public:
-    explicit MainWindow(QWidget *parent = nullptr);
+    MainWindow();
 
     // Checks the input and tells the user what is wrong with it.
     bool ValidateInput();
@@ -24,12 +24,7 @@ class MainWindow : public QMainWindow {
     void bringCoBrandToFront();
     void bringFullBrandToFront();
 
-  protected:
-    void closeEvent(QCloseEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-
   private:
-    void buildMenus();
     void fillDateLists();
     void wireControls();
 

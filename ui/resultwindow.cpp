@@ -1,20 +1,15 @@
 #include "resultwindow.h"
 
-#include "aboutwindow.h"
 #include "form.h"
 #include "imagelists.h"
 #include "lifecycle.h"
-#include "linklabel.h"
-#include "look.h"
 #include "mainwindow.h"
 #include "platform.h"
 #include "weblinks.h"
 #include "wording.h"
 
-#include <QCloseEvent>
 #include <QEvent>
 #include <QLabel>
-#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -143,17 +138,9 @@ ResultWindow::ReportOpener &reportOpener() {
 
 } // namespace
 
-ResultWindow::ResultWindow(const Reading &reading, QWidget *parent) : QMainWindow(parent) {
-    setObjectName(QStringLiteral("frmAztecAstrology"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
-    prepareWindow(this);
-
-    auto *client = new QWidget(this);
-    client->setFixedSize(pixelSize(ClientWidth, ClientHeight));
-    setCentralWidget(client);
-    buildForm(client, controls());
+ResultWindow::ResultWindow(const Reading &reading)
+    : ReadingWindow("frmAztecAstrology", {0, 0, ClientWidth, ClientHeight},
+                    Qt::WindowMinimizeButtonHint, controls()) {
     auto *tabs = control<QTabBar>(this, "TS");
     tabs->addTab(DaySignTitle);
     tabs->addTab(DayNumberTitle);
@@ -164,32 +151,18 @@ ResultWindow::ResultWindow(const Reading &reading, QWidget *parent) : QMainWindo
         showPicture(control<QLabel>(this, box.name), key, *findPicture(box.list(), key));
     }
 
-    buildMenus();
-    wireControls();
-    setFixedSize(sizeHint());
-
-    load(reading);
-    choosePictures(reading);
-}
-
-void ResultWindow::buildMenus() {
     // clang-format off
-    const MenuSpec entries[] = {
+    addMenus({
         {"mnuFile", QStringLiteral("&File")},
         {"mnuBack", QStringLiteral("&Back"), "mnuFile", [this] { goBack(); }},
         {"mnuSep1", {}, "mnuFile"},
         {"mnuExit", QStringLiteral("E&xit"), "mnuFile", [this] { close(); }},
-        {"mnuHelp", QStringLiteral("&Help")},
-        {"mnuOnline", QStringLiteral("&Online Help"), "mnuHelp", OpenOnlineHelp},
-        {"mnuVisit", QStringLiteral("&Visit Us Online"), "mnuHelp", OpenHomePage},
-        {"mnuSep2", {}, "mnuHelp"},
-        {"mnuUpdate", QStringLiteral("Check for Software &Update"), "mnuHelp", OpenDownloadPage},
-        {"mnuSep3", {}, "mnuHelp"},
-        {"mnuAbout", QStringLiteral("&About Software"), "mnuHelp", [this] { showAboutWindow(this); }},
-        {"mnuDonate", QStringLiteral("&Donate"), nullptr, OpenDonatePage},
-    };
+    }, "mnuSep2", "mnuSep3");
     // clang-format on
-    tonalmatic::buildMenus(menuBar(), entries);
+    wireControls();
+
+    load(reading);
+    choosePictures(reading);
 }
 
 void ResultWindow::wireControls() {
@@ -199,10 +172,6 @@ void ResultWindow::wireControls() {
             &ResultWindow::goBack);
     connect(control<QPushButton>(this, "cmdSave"), &QPushButton::clicked, this,
             &ResultWindow::openReport);
-    connect(control<LinkLabel>(this, "Label14"), &LinkLabel::clicked, this, OpenHomePage);
-    connect(control<LinkLabel>(this, "lblCobrand"), &LinkLabel::clicked, this, OpenCoBrandingPage);
-    connect(control<LinkLabel>(this, "lblFullBrand"), &LinkLabel::clicked, this,
-            OpenFullBrandingPage);
 
     auto *guard = new ClipboardGuard(this);
     for (int i = 0; i < DescriptionCount; ++i) {
@@ -287,17 +256,6 @@ void ResultWindow::setReportOpener(ReportOpener opener) {
 void ResultWindow::openReport() {
     if (reportOpener())
         reportOpener()(this, reportValues());
-}
-
-void ResultWindow::showEvent(QShowEvent *event) {
-    QMainWindow::showEvent(event);
-    if (!event->spontaneous())
-        centreOnScreen(this);
-}
-
-void ResultWindow::closeEvent(QCloseEvent *event) {
-    runClosingSequence();
-    event->accept();
 }
 
 } // namespace tonalmatic

@@ -2,7 +2,7 @@
 
 #include "reading.h"
 
-#include <QMainWindow>
+#include "readingwindow.h"
 #include <QStringList>
 
 #include <functional>
@@ -21,11 +21,11 @@ struct ReportValues {
 };
 
 // The reading on two tab pages: the day sign and its god, the day number and its god.
-class ResultWindow : public QMainWindow {
+class ResultWindow : public ReadingWindow {
     Q_OBJECT
   public:
     // Loads `reading` into the controls and chooses the four pictures.
-    explicit ResultWindow(const Reading &reading, QWidget *parent = nullptr);
+    explicit ResultWindow(const Reading &reading);
 
     // For each picture box, the first picture of its list whose key equals the reading's value
     // exactly; a value without a picture leaves the box as it is.
@@ -40,12 +40,7 @@ class ResultWindow : public QMainWindow {
     using ReportOpener = std::function<void(ResultWindow *, const ReportValues &)>;
     static void setReportOpener(ReportOpener opener);
 
-  protected:
-    void closeEvent(QCloseEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-
   private:
-    void buildMenus();
     void wireControls();
     void load(const Reading &reading);
     void showPage(int page);
