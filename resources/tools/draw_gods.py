@@ -15,16 +15,7 @@ import math
 import os
 import re
 
-INK = "#1A1A1A"
-CREAM = "#F2E6C9"
-RED = "#B03A2E"
-TURQ = "#2A9D8F"
-OCHRE = "#D9A441"
-JADE = "#4F7F3A"
-BLUE = "#3B6EA5"
-SKIN = "#C68B59"
-WHITE = "#FFFFFF"
-BROWN = "#5A3A22"
+from codex_palette import BLUE, BROWN, CREAM, INK, JADE, OCHRE, RED, SKIN, TURQ, WHITE
 NONE = "none"
 
 W = 4      # main outline

@@ -16,16 +16,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 PICTURES = os.path.join(HERE, "..", "pictures")
 ICON_DIR = os.path.join(HERE, "..", "icon")
 
-INK = "#1A1A1A"
-CREAM = "#F2E6C9"
-RED = "#B03A2E"
-TURQ = "#2A9D8F"
-OCHRE = "#D9A441"
-JADE = "#4F7F3A"
-BLUE = "#3B6EA5"
-TAN = "#C68B59"
-WHITE = "#FFFFFF"
-BROWN = "#5A3A22"
+from codex_palette import BLUE, BROWN, CREAM, INK, JADE, OCHRE, RED, TURQ, WHITE
+from codex_palette import SKIN as TAN
 
 W = 160  # every day sign is this wide
 

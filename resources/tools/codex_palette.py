@@ -1,0 +1,12 @@
+"""The one palette every picture is painted from (flat codex colours)."""
+
+INK = "#1A1A1A"
+CREAM = "#F2E6C9"
+RED = "#B03A2E"
+TURQ = "#2A9D8F"
+OCHRE = "#D9A441"
+JADE = "#4F7F3A"
+BLUE = "#3B6EA5"
+SKIN = "#C68B59"
+WHITE = "#FFFFFF"
+BROWN = "#5A3A22"
