@@ -183,7 +183,7 @@ void ResultWindow::wireControls() {
 }
 
 void ResultWindow::load(const Reading &reading) {
-    m_inputs = reading;
+    m_loaded = reading;
     const QString values[] = {QString::number(reading.DayNo),
                               {},
                               reading.DaySignKeywords,
@@ -231,10 +231,10 @@ void ResultWindow::showPage(int page) {
 
 ReportValues ResultWindow::reportValues() const {
     ReportValues values;
-    values.PersonName = m_inputs.PersonName;
-    values.BirthYear = m_inputs.BirthYear;
-    values.BirthMonth = m_inputs.BirthMonth;
-    values.BirthDay = m_inputs.BirthDay;
+    values.PersonName = m_loaded.PersonName;
+    values.BirthYear = m_loaded.BirthYear;
+    values.BirthMonth = m_loaded.BirthMonth;
+    values.BirthDay = m_loaded.BirthDay;
     for (int i = 0; i < 8; ++i)
         if (valueLabels[i])
             values.aztecResult[i] = control<QLabel>(this, valueLabels[i])->text();

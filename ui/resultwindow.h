@@ -46,7 +46,8 @@ class ResultWindow : public ReadingWindow {
     void showPage(int page);
     void openReport();
 
-    Reading m_inputs; // the inputs the report names; results are read from the controls
+    Reading
+        m_loaded; // as loaded: the report names its inputs and reads the results off the controls
     QStringList m_loadedTexts;
 };
 
