@@ -44,8 +44,6 @@ constexpr int wrapIntoCount(int sum) {
     return ((sum - 1) % CountLength + CountLength) % CountLength + 1;
 }
 
-constexpr int JanuaryIndex = 0;
-constexpr int FebruaryIndex = 1;
 constexpr int DaysFromMarchToMarchModCount = 105;
 
 } // namespace

@@ -31,6 +31,10 @@ extern const std::array<MonthRow, 12> MonthTable;
 extern const std::array<qint8, CountLength> DayNoTable;
 const std::array<QString, CountLength> &MayanDayTable();
 
+// Positions in the month list, which runs from January.
+inline constexpr int JanuaryIndex = 0;
+inline constexpr int FebruaryIndex = 1;
+
 // English month names in calendar order; the month lists show them and readings store them.
 const QStringList &monthNames();
 // 0 for January ... 11 for December; nullopt unless `name` is exactly one of the twelve.

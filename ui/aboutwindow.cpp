@@ -9,7 +9,6 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QShowEvent>
 
 namespace tonalmatic {
 
@@ -50,7 +49,6 @@ AboutWindow::AboutWindow(QWidget *parent) : QDialog(parent) {
 
     auto *title = control<QLabel>(this, "Label2");
     QFont large = title->font();
-    large.setPointSizeF(14.25);
     large.setPixelSize(19); // 14.25 points at 96 dots per inch
     large.setBold(true);
     title->setFont(large);
@@ -66,12 +64,6 @@ AboutWindow::AboutWindow(QWidget *parent) : QDialog(parent) {
     connect(control<LinkLabel>(this, "lblHomePage"), &LinkLabel::clicked, this, OpenHomePage);
     connect(control<LinkLabel>(this, "lblCobrand"), &LinkLabel::clicked, this,
             OpenFullBrandingPage);
-}
-
-void AboutWindow::showEvent(QShowEvent *event) {
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        centreOnScreen(this);
 }
 
 void showAboutWindow(QWidget *owner) {

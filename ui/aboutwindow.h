@@ -9,9 +9,6 @@ class AboutWindow : public QDialog {
     Q_OBJECT
   public:
     explicit AboutWindow(QWidget *parent = nullptr);
-
-  protected:
-    void showEvent(QShowEvent *event) override;
 };
 
 // Shows a new About window modally over `owner`; it is gone once closed.

@@ -3,6 +3,7 @@
 #include "imagelists.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFont>
 #include <QPalette>
 #include <QScreen>
@@ -29,6 +30,26 @@ QPalette windowPalette(QPalette palette) {
     return palette;
 }
 
+void centreOnScreen(QWidget *window) {
+    if (const QScreen *screen = window->screen()) {
+        QRect frame = window->frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        window->move(frame.topLeft());
+    }
+}
+
+class CentreWhenShown : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Show && !event->spontaneous())
+            centreOnScreen(static_cast<QWidget *>(watched));
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace
 
 void applyApplicationLook(QApplication &app) {
@@ -42,14 +63,7 @@ void prepareWindow(QWidget *window) {
     window->setFont(windowFont());
     window->setPalette(windowPalette(window->palette()));
     window->setAutoFillBackground(true);
-}
-
-void centreOnScreen(QWidget *window) {
-    if (const QScreen *screen = window->screen()) {
-        QRect frame = window->frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        window->move(frame.topLeft());
-    }
+    window->installEventFilter(new CentreWhenShown(window));
 }
 
 } // namespace tonalmatic

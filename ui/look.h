@@ -21,10 +21,8 @@ inline const QColor Outline{0x8C, 0x6A, 0x3C};
 // Style, typeface and icon shared by every window.
 void applyApplicationLook(QApplication &app);
 
-// Gives `window` the program's caption, icon, black background and typeface.
+// Gives `window` the program's caption, icon, black background and typeface, and places it in
+// the centre of its screen whenever the program shows it.
 void prepareWindow(QWidget *window);
-
-// Places a window of fixed client size in the centre of its screen.
-void centreOnScreen(QWidget *window);
 
 } // namespace tonalmatic

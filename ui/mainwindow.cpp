@@ -19,7 +19,6 @@ namespace {
 
 constexpr int ClientWidth = 8490;
 constexpr int ClientHeight = 4350;
-constexpr int FebruaryIndex = 1;
 
 const QString NameMissing = QStringLiteral("Please Enter Your Name");
 const QString NoSuchDayInFebruary = QStringLiteral("Please Enter Correct Date Or Month!");

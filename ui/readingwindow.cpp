@@ -8,7 +8,6 @@
 
 #include <QCloseEvent>
 #include <QMenuBar>
-#include <QShowEvent>
 
 namespace tonalmatic {
 
@@ -48,12 +47,6 @@ void ReadingWindow::addMenus(std::vector<MenuSpec> entries, const char *firstHel
     entries.insert(entries.end(), std::begin(shared), std::end(shared));
     buildMenus(menuBar(), entries);
     setFixedSize(sizeHint());
-}
-
-void ReadingWindow::showEvent(QShowEvent *event) {
-    QMainWindow::showEvent(event);
-    if (!event->spontaneous())
-        centreOnScreen(this);
 }
 
 void ReadingWindow::closeEvent(QCloseEvent *event) {

@@ -9,8 +9,8 @@
 namespace tonalmatic {
 
 // What the main and the result window share: a fixed client area laid out from a table, the
-// forum and branding links, the Help and Donate menus, a place in the centre of the screen, and
-// the closing sequence whenever they close.
+// forum and branding links, the Help and Donate menus, and the closing sequence whenever they
+// close.
 class ReadingWindow : public QMainWindow {
     Q_OBJECT
   protected:
@@ -22,7 +22,6 @@ class ReadingWindow : public QMainWindow {
     void addMenus(std::vector<MenuSpec> fileMenu, const char *firstHelpSeparator,
                   const char *secondHelpSeparator);
 
-    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 };
 

@@ -14,6 +14,9 @@
 #include <QPushButton>
 #include <QTabBar>
 
+#include <algorithm>
+#include <array>
+
 namespace tonalmatic {
 
 namespace {
@@ -98,6 +101,12 @@ const char *const valueLabels[] = {"lblAztecResult(0)", nullptr,
                                    "lblAztecResult(4)", "lblAztecResult(5)",
                                    "lblAztecResult(6)", "lblAztecResult(7)"};
 
+// The description texts in the order of their boxes, txtResult(0) to (4).
+std::array<QString, DescriptionCount> descriptions(const Reading &reading) {
+    return {reading.DayNoDescription, reading.DaySignDescription, reading.DaySignGodDescription,
+            reading.DayNoGodDescription1, reading.DayNoGodDescription2};
+}
+
 QString descriptionName(int index) {
     return QStringLiteral("txtResult(%1)").arg(index);
 }
@@ -166,7 +175,6 @@ ResultWindow::ResultWindow(const Reading &reading)
 }
 
 void ResultWindow::wireControls() {
-    connect(control<QTabBar>(this, "TS"), &QTabBar::tabBarClicked, this, &ResultWindow::showPage);
     connect(control<QTabBar>(this, "TS"), &QTabBar::currentChanged, this, &ResultWindow::showPage);
     connect(control<QPushButton>(this, "cmdBack"), &QPushButton::clicked, this,
             &ResultWindow::goBack);
@@ -192,7 +200,7 @@ void ResultWindow::load(const Reading &reading) {
                               reading.DaySignGod,
                               reading.DayNoName,
                               reading.DayNoGod};
-    for (int i = 0; i < 8; ++i) {
+    for (size_t i = 0; i < std::size(valueLabels); ++i) {
         if (!valueLabels[i])
             continue;
         auto *label = control<QLabel>(this, valueLabels[i]);
@@ -200,11 +208,9 @@ void ResultWindow::load(const Reading &reading) {
         label->adjustSize();
     }
 
-    m_loadedTexts = {reading.DayNoDescription, reading.DaySignDescription,
-                     reading.DaySignGodDescription, reading.DayNoGodDescription1,
-                     reading.DayNoGodDescription2};
+    const auto texts = descriptions(reading);
     for (int i = 0; i < DescriptionCount; ++i) {
-        QString shown = m_loadedTexts[i];
+        QString shown = texts[i];
         shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         control<QPlainTextEdit>(this, qPrintable(descriptionName(i)))->setPlainText(shown);
     }
@@ -235,11 +241,11 @@ ReportValues ResultWindow::reportValues() const {
     values.BirthYear = m_loaded.BirthYear;
     values.BirthMonth = m_loaded.BirthMonth;
     values.BirthDay = m_loaded.BirthDay;
-    for (int i = 0; i < 8; ++i)
+    for (size_t i = 0; i < std::size(valueLabels); ++i)
         if (valueLabels[i])
             values.aztecResult[i] = control<QLabel>(this, valueLabels[i])->text();
-    for (int i = 0; i < DescriptionCount; ++i)
-        values.txtResult[i] = m_loadedTexts.value(i);
+    const auto texts = descriptions(m_loaded);
+    std::copy(texts.begin(), texts.end(), values.txtResult);
     return values;
 }
 

@@ -3,7 +3,6 @@
 #include "reading.h"
 
 #include "readingwindow.h"
-#include <QStringList>
 
 #include <functional>
 
@@ -48,7 +47,6 @@ class ResultWindow : public ReadingWindow {
 
     Reading
         m_loaded; // as loaded: the report names its inputs and reads the results off the controls
-    QStringList m_loadedTexts;
 };
 
 } // namespace tonalmatic
