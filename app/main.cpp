@@ -12,6 +12,6 @@ int main(int argc, char *argv[]) {
         [](tonalmatic::ResultWindow *, const tonalmatic::ReportValues &values) {
             tonalmatic::showReportWindow(values);
         });
-    (new tonalmatic::MainWindow)->show();
+    tonalmatic::showActive(new tonalmatic::MainWindow);
     return app.exec();
 }

@@ -35,6 +35,17 @@ std::vector<ControlSpec> controls() {
     // clang-format on
 }
 
+std::vector<AccessibleSpec> accessibleTexts() {
+    // clang-format off
+    return {
+        {"picIcon", QStringLiteral("Tonalmatic icon")},
+        {"lblHomePage", {}, QStringLiteral("Opens the community site in the web browser")},
+        {"lblCobrand", {}, QStringLiteral("Opens the full-branding page in the web browser")},
+        {"cmdOK", {}, QStringLiteral("Closes this window")},
+    };
+    // clang-format on
+}
+
 } // namespace
 
 AboutWindow::AboutWindow(QWidget *parent) : QDialog(parent) {
@@ -46,6 +57,8 @@ AboutWindow::AboutWindow(QWidget *parent) : QDialog(parent) {
     prepareWindow(this);
     setFixedSize(pixelSize(ClientWidth, ClientHeight));
     buildForm(this, controls());
+    setAccessibleDescription(QStringLiteral("About Tonalmatic"));
+    describeForScreenReaders(this, accessibleTexts());
 
     auto *title = control<QLabel>(this, "Label2");
     QFont large = title->font();

@@ -167,4 +167,14 @@ void buildMenus(QMenuBar *bar, std::span<const MenuSpec> entries) {
     }
 }
 
+void describeForScreenReaders(const QWidget *window, std::span<const AccessibleSpec> controls) {
+    for (const AccessibleSpec &entry : controls) {
+        auto *widget = control<QWidget>(window, entry.name);
+        if (!entry.accessibleName.isEmpty())
+            widget->setAccessibleName(entry.accessibleName);
+        if (!entry.description.isEmpty())
+            widget->setAccessibleDescription(entry.description);
+    }
+}
+
 } // namespace tonalmatic

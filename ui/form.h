@@ -55,6 +55,17 @@ struct MenuSpec {
 
 void buildMenus(QMenuBar *bar, std::span<const MenuSpec> entries);
 
+// What a screen reader says of a control beyond its caption: a name where the control shows none
+// of its own (text and picture boxes, lists), a description where the name alone is not enough.
+// An empty text leaves what the toolkit says.
+struct AccessibleSpec {
+    const char *name;
+    QString accessibleName;
+    QString description = {};
+};
+
+void describeForScreenReaders(const QWidget *window, std::span<const AccessibleSpec> controls);
+
 // The named control of `window`, which must exist.
 template <typename T> T *control(const QWidget *window, const char *name) {
     T *found = window->findChild<T *>(QString::fromLatin1(name));

@@ -66,4 +66,9 @@ void prepareWindow(QWidget *window) {
     window->installEventFilter(new CentreWhenShown(window));
 }
 
+void showActive(QWidget *window) {
+    window->show();
+    window->activateWindow();
+}
+
 } // namespace tonalmatic

@@ -25,4 +25,8 @@ void applyApplicationLook(QApplication &app);
 // the centre of its screen whenever the program shows it.
 void prepareWindow(QWidget *window);
 
+// Shows the window and gives it the keyboard: a window that takes another's place must take the
+// keyboard with it, or its access keys do nothing where no window manager hands the focus over.
+void showActive(QWidget *window);
+
 } // namespace tonalmatic

@@ -3,6 +3,7 @@
 #include "calendar.h"
 #include "form.h"
 #include "lifecycle.h"
+#include "look.h"
 #include "platform.h"
 #include "reading.h"
 #include "readingfile.h"
@@ -11,6 +12,7 @@
 #include "wording.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -48,6 +50,25 @@ std::vector<ControlSpec> controls() {
     // clang-format on
 }
 
+// The lists show only their value, so a screen reader is told what they hold; some desktops read
+// a list's name, others its value and description.
+std::vector<AccessibleSpec> accessibleTexts() {
+    // clang-format off
+    return {
+        {"txtName", QStringLiteral("Name"), QStringLiteral("Your name, as the reading shows it")},
+        {"cboMonth", QStringLiteral("Month of birth"), QStringLiteral("Month of birth")},
+        {"cboDate", QStringLiteral("Day of birth"), QStringLiteral("Day of birth")},
+        {"cboYear", QStringLiteral("Year of birth"), QStringLiteral("Year of birth, from 1900 to 2016")},
+        {"cmdOpen", {}, QStringLiteral("Opens a reading saved earlier and shows it again")},
+        {"cmdCalculate", {}, QStringLiteral("Shows the reading for this name and date of birth")},
+        {"Label14", {}, QStringLiteral("Opens the forum in the web browser")},
+        {"fraFullBrand", QStringLiteral("Offers")},
+        {"lblCobrand", {}, QStringLiteral("Opens the co-branding page in the web browser")},
+        {"lblFullBrand", {}, QStringLiteral("Opens the full-branding page in the web browser")},
+    };
+    // clang-format on
+}
+
 } // namespace
 
 MainWindow::MainWindow()
@@ -65,6 +86,8 @@ MainWindow::MainWindow()
         {"mnuExit", QStringLiteral("E&xit"), "mnuFile", [this] { close(); }},
     }, "mnuSep1", "mnuSep2");
     // clang-format on
+    setAccessibleDescription(QStringLiteral("Your name and date of birth, for a reading"));
+    describeForScreenReaders(this, accessibleTexts());
     wireControls();
     fillDateLists();
     m_name->setFocus();
@@ -75,6 +98,10 @@ void MainWindow::wireControls() {
             &MainWindow::calculate);
     connect(control<QPushButton>(this, "cmdOpen"), &QPushButton::clicked, this,
             &MainWindow::openSavedReading);
+
+    // A screen reader names the name box and the date lists after the labels beside them.
+    control<QLabel>(this, "Label1(0)")->setBuddy(m_name);
+    control<QLabel>(this, "Label1(1)")->setBuddy(m_month);
 
     setTabOrder(m_name, m_month);
     setTabOrder(m_month, m_day);
@@ -123,8 +150,7 @@ void MainWindow::calculate() {
     reading.BirthDay = static_cast<qint16>(m_day->currentText().trimmed().toInt());
     CalculateReading(reading);
 
-    auto *result = new ResultWindow(reading);
-    result->show();
+    showActive(new ResultWindow(reading));
     close();
     hideLeavingWindow();
 }

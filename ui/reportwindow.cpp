@@ -40,6 +40,21 @@ std::vector<ControlSpec> controls() {
     // clang-format on
 }
 
+std::vector<AccessibleSpec> accessibleTexts() {
+    // clang-format off
+    return {
+        {"Label14", {}, QStringLiteral("Opens the forum in the web browser")},
+        {"Label1", {}, QStringLiteral("Opens the community site in the web browser")},
+        {"RTB", QStringLiteral("Report"), QStringLiteral("The whole reading, as it prints")},
+        {"cmdSave", {}, QStringLiteral("Keeps this reading in a file, to open again later")},
+        {"cmdPrint", {}, QStringLiteral("Prints the report on the default printer")},
+        {"fraFullBrand", QStringLiteral("Offers")},
+        {"lblFullBrand", {}, QStringLiteral("Opens the full-branding page in the web browser")},
+        {"lblCobrand", {}, QStringLiteral("Opens the co-branding page in the web browser")},
+    };
+    // clang-format on
+}
+
 // The two links at the top: white, underlined, centred, on the black window.
 void styleTopLink(QLabel *label) {
     QPalette palette = label->palette();
@@ -87,6 +102,8 @@ ReportWindow::ReportWindow(const ReportValues &values) : m_values(values) {
     styleBrandLabel(control<QLabel>(this, "lblFullBrand"));
     styleBrandLabel(control<QLabel>(this, "lblCobrand"));
 
+    setAccessibleDescription(QStringLiteral("The report of your reading, to print or save"));
+    describeForScreenReaders(this, accessibleTexts());
     wireControls();
     showReport();
 }

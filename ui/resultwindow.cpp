@@ -4,6 +4,7 @@
 #include "form.h"
 #include "imagelists.h"
 #include "lifecycle.h"
+#include "look.h"
 #include "mainwindow.h"
 #include "platform.h"
 #include "weblinks.h"
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabBar>
 
 #include <algorithm>
@@ -80,21 +82,62 @@ std::vector<ControlSpec> controls() {
     // clang-format on
 }
 
+// What a screen reader says of a picture, from the key it was chosen by.
+QString pictureOf(const QString &key) {
+    return QStringLiteral("Picture of %1").arg(key);
+}
+
+// A day number's picture is its numeral in dots; the key reads "4 (Nahui)".
+QString dotsOf(const QString &key) {
+    static const QRegularExpression numberAndName(QStringLiteral("^(\\d+) \\((.+)\\)$"));
+    const QRegularExpressionMatch match = numberAndName.match(key);
+    if (!match.hasMatch())
+        return pictureOf(key);
+    const int dots = match.captured(1).toInt();
+    return QStringLiteral("%1 %2: the day number %3")
+        .arg(dots)
+        .arg(dots == 1 ? QStringLiteral("dot") : QStringLiteral("dots"), match.captured(2));
+}
+
 struct PictureBox {
     const char *name;
     const ImageList &(*list)();
     QString Reading::*field;
     const char *initialKey; // shown before the first choice
+    QString (*spokenName)(const QString &key);
+    const char *description;
 };
 
 // clang-format off
 const PictureBox pictureBoxes[] = {
-    {"picDayNo", imgDayNo, &Reading::DayNoName, "13 (Mahtlactli-omei)"},
-    {"picDayNoGod", imgDayNoGod, &Reading::DayNoGod, "Xiuhtecuhtli"},
-    {"picDaySign", imgDaySign, &Reading::DaySign, "Xochital"},
-    {"picDaySignGod", imgDaySignGod, &Reading::DaySignGod, "Tonacatecuhtli"},
+    {"picDayNo", imgDayNo, &Reading::DayNoName, "13 (Mahtlactli-omei)", dotsOf, "The day number"},
+    {"picDayNoGod", imgDayNoGod, &Reading::DayNoGod, "Xiuhtecuhtli", pictureOf, "The god of the day number"},
+    {"picDaySign", imgDaySign, &Reading::DaySign, "Xochital", pictureOf, "The day sign"},
+    {"picDaySignGod", imgDaySignGod, &Reading::DaySignGod, "Tonacatecuhtli", pictureOf, "The god of the day sign"},
 };
 // clang-format on
+
+// Each value label with the caption on its line, which a screen reader gives as the value's
+// description.
+const std::pair<const char *, const char *> captionedValues[] = {
+    {"lblAztecResult(0)", "lblCaptions(0)"}, {"lblAztecResult(2)", "lblCaptions(2)"},
+    {"lblAztecResult(3)", "lblCaptions(3)"}, {"lblAztecResult(4)", "lblCaptions(4)"},
+    {"lblAztecResult(5)", "lblCaptions(5)"}, {"lblAztecResult(6)", "lblCaptions(1)"},
+    {"lblAztecResult(7)", "lblCaptions(7)"},
+};
+
+std::vector<AccessibleSpec> accessibleTexts() {
+    // clang-format off
+    return {
+        {"TS", QStringLiteral("Pages of the reading"), QStringLiteral("Pages of the reading")},
+        {"Label14", {}, QStringLiteral("Opens the forum in the web browser")},
+        {"lblCobrand", {}, QStringLiteral("Opens the co-branding page in the web browser")},
+        {"lblFullBrand", {}, QStringLiteral("Opens the full-branding page in the web browser")},
+        {"cmdSave", {}, QStringLiteral("Opens the report of this reading, to print it or save it")},
+        {"cmdBack", {}, QStringLiteral("Back to the name and date of birth, for another reading")},
+    };
+    // clang-format on
+}
 
 const char *const valueLabels[] = {"lblAztecResult(0)", nullptr,
                                    "lblAztecResult(2)", "lblAztecResult(3)",
@@ -107,16 +150,29 @@ std::array<QString, DescriptionCount> descriptions(const Reading &reading) {
             reading.DayNoGodDescription1, reading.DayNoGodDescription2};
 }
 
+// What each description box tells about, in the order of the boxes; a screen reader names the
+// box so.
+std::array<QString, DescriptionCount> descriptionSubjects(const Reading &reading) {
+    return {QStringLiteral("About the day number %1").arg(reading.DayNoName),
+            QStringLiteral("About the day sign %1").arg(reading.DaySign),
+            QStringLiteral("About the god %1").arg(reading.DaySignGod),
+            QStringLiteral("More about the god %1").arg(reading.DayNoGod),
+            QStringLiteral("About the god %1").arg(reading.DayNoGod)};
+}
+
 QString descriptionName(int index) {
     return QStringLiteral("txtResult(%1)").arg(index);
 }
 
 // Picture boxes have no border and take the size of their picture, keeping their top-left corner.
-void showPicture(QLabel *box, const QString &key, const QString &resourcePath) {
+void showPicture(QWidget *window, const PictureBox &entry, const QString &key,
+                 const QString &resourcePath) {
+    auto *box = control<QLabel>(window, entry.name);
     const QPixmap picture(resourcePath);
     box->setPixmap(picture);
     box->resize(picture.size());
     box->setProperty("pictureKey", key);
+    box->setAccessibleName(entry.spokenName(key));
 }
 
 ResultWindow::ReportOpener &reportOpener() {
@@ -136,7 +192,9 @@ ResultWindow::ResultWindow(const Reading &reading)
     tabs->resize(tabs->sizeHint().boundedTo(QSize(tabs->width(), tabs->sizeHint().height())));
     for (const PictureBox &box : pictureBoxes) {
         const QString key = QString::fromLatin1(box.initialKey);
-        showPicture(control<QLabel>(this, box.name), key, *findPicture(box.list(), key));
+        showPicture(this, box, key, *findPicture(box.list(), key));
+        control<QLabel>(this, box.name)
+            ->setAccessibleDescription(QString::fromLatin1(box.description));
     }
 
     // clang-format off
@@ -147,7 +205,15 @@ ResultWindow::ResultWindow(const Reading &reading)
         {"mnuExit", QStringLiteral("E&xit"), "mnuFile", [this] { close(); }},
     }, "mnuSep2", "mnuSep3");
     // clang-format on
+    setAccessibleDescription(QStringLiteral("Your reading: the day sign and the day number"));
+    describeForScreenReaders(this, accessibleTexts());
+    for (const auto &[value, caption] : captionedValues)
+        control<QLabel>(this, value)
+            ->setAccessibleDescription(control<QLabel>(this, caption)->text());
     wireControls();
+    // Below the client area no one sees them, so no screen reader reads them out either.
+    for (const char *unseen : {"lblCaptions(6)", "txtResult(3)"})
+        control<QWidget>(this, unseen)->hide();
 
     load(reading);
     choosePictures(reading);
@@ -183,10 +249,13 @@ void ResultWindow::load(const Reading &reading) {
     }
 
     const auto texts = descriptions(reading);
+    const auto subjects = descriptionSubjects(reading);
     for (int i = 0; i < DescriptionCount; ++i) {
         QString shown = texts[i];
         shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        control<QPlainTextEdit>(this, qPrintable(descriptionName(i)))->setPlainText(shown);
+        auto *box = control<QPlainTextEdit>(this, qPrintable(descriptionName(i)));
+        box->setPlainText(shown);
+        box->setAccessibleName(subjects[i]);
     }
 
     control<QTabBar>(this, "TS")->setCurrentIndex(DaySignPage);
@@ -197,7 +266,7 @@ void ResultWindow::choosePictures(const Reading &reading) {
     for (const PictureBox &box : pictureBoxes) {
         const QString &key = reading.*box.field;
         if (const std::optional<QString> picture = findPicture(box.list(), key))
-            showPicture(control<QLabel>(this, box.name), key, *picture);
+            showPicture(this, box, key, *picture);
     }
 }
 
@@ -224,7 +293,7 @@ ReportValues ResultWindow::reportValues() const {
 }
 
 void ResultWindow::goBack() {
-    (new MainWindow)->show();
+    showActive(new MainWindow);
     close();
     hideLeavingWindow();
 }
