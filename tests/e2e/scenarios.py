@@ -1,0 +1,366 @@
+#!/usr/bin/python3
+"""A person's whole path through Tonalmatic, on a private desktop (see harness.py).
+
+    scenarios.py PROGRAM ARTEFACT_FOLDER SCENARIO
+
+runs one scenario against the real program and keeps a screenshot of each main step in
+ARTEFACT_FOLDER/SCENARIO. The program is driven by keyboard and mouse only, and everything the
+test checks is read back as a screen reader reads it. Exit status 0: passed; 77: skipped (a tool
+is missing); anything else: failed.
+"""
+
+import contextlib
+import pathlib
+import shutil
+import subprocess
+import sys
+import time
+import traceback
+import unicodedata
+
+import harness
+from harness import SKIP, Desktop, Skip, wait_for
+
+TITLE = "Tonalmatic v1.65"
+# Each window tells a screen reader what it is for; the tests find the windows by it.
+MAIN = "Your name and date of birth, for a reading"
+RESULT = "Your reading: the day sign and the day number"
+REPORT = "The report of your reading, to print or save"
+ABOUT = "About Tonalmatic"
+
+# What a person reads or uses must have a name a screen reader can say.
+NAMED_ROLES = {"push button", "text", "label", "combo box", "image", "page tab", "link",
+               "menu item", "check box", "page tab list"}
+
+WINTER_SOLSTICE = ("Itzel Ramirez", "December", "21", "2012")
+
+
+def sr():
+    """The screen-reader side, imported once the desktop has its accessibility bus."""
+    import screen_reader
+    return screen_reader
+
+
+# Steps a person takes ------------------------------------------------------------------------
+
+
+def enter_reading(desktop, program, name, month, day, year):
+    """Types the name and picks the date in the main window, by keyboard only."""
+    reader = sr()
+    main = reader.window(program.pid, MAIN)
+    name_box = reader.get(main, role_name="text", called="Name")
+    wait_for(lambda: reader.has_state(name_box, reader.pyatspi.STATE_FOCUSED),
+             "the keyboard focus in the name box")
+    desktop.type(name)
+    # Each list picks the item that begins with what is typed.
+    for value, list_name in ((month, "Month of birth"), (day, "Day of birth"),
+                             (year, "Year of birth, from 1900 to 2016")):
+        desktop.keys("Tab")
+        desktop.type(value)
+        box = reader.get(main, role_name="combo box", described=list_name)
+        wait_for(lambda: reader.name(box) == value, f'"{value}" in the list {list_name}')
+    wait_for(lambda: reader.text(name_box) == name, f'"{name}" in the name box')
+
+
+def main_window_inputs(program):
+    reader = sr()
+    main = reader.window(program.pid, MAIN)
+    name = reader.text(reader.get(main, role_name="text", called="Name"))
+    lists = [reader.name(reader.get(main, role_name="combo box", described=described))
+             for described in ("Month of birth", "Day of birth", "Year of birth, from 1900 to 2016")]
+    return [name, *lists]
+
+
+def show_reading(desktop, program, inputs):
+    enter_reading(desktop, program, *inputs)
+    desktop.keys("alt+a")
+    result = sr().window(program.pid, RESULT)
+    sr().no_window(program.pid, MAIN)
+    return result
+
+
+def reading_shown(desktop, program):
+    """Every value and picture of the result window as a screen reader reads them, page by page:
+    {caption: value} for the values, and the names of the pictures."""
+    reader = sr()
+    result = reader.window(program.pid, RESULT)
+    seen = {"values": {}, "pictures": []}
+
+    def read_page():
+        for node in reader.walk(result):
+            if not reader.showing(node):
+                continue
+            if reader.role(node) == "label" and reader.description(node):
+                seen["values"][reader.description(node)] = reader.name(node)
+            elif reader.role(node) == "image":
+                seen["pictures"].append(reader.name(node))
+
+    reader.get(result, role_name="image", described="The day sign")
+    read_page()
+    open_page(desktop, program, "Aztec Astrology Day Number")
+    read_page()
+    open_page(desktop, program, "Aztec Astrology Day Sign (Tonali)")
+    return seen
+
+
+def open_page(desktop, program, title):
+    reader = sr()
+    result = reader.window(program.pid, RESULT)
+    desktop.click_at(*reader.centre(reader.get(result, role_name="page tab", called=title)))
+    reader.get(result, role_name="panel", called=title)
+
+
+def quit_from_result_window(desktop, program):
+    """File > Exit in the result window, then Exit in the window that stays, where there is one;
+    the program ends with status 0."""
+    desktop.keys("alt+f", "x")
+    leave_through_exit_button(desktop, program)
+
+
+def leave_through_exit_button(desktop, program):
+    reader = sr()
+
+    def ended_or_exit_button():
+        if not program.running():
+            return "ended"
+        for window in reader.windows(program.pid):
+            button = reader.find(window, role_name="push button", called="Exit")
+            if button:
+                return button
+        return None
+
+    found = wait_for(ended_or_exit_button, "the program to end or offer its Exit button")
+    if found != "ended":
+        desktop.click_at(*reader.centre(found))
+    status = program.exit_status()
+    assert status == 0, f"the program ended with status {status}"
+
+
+def choose_file(desktop, program, path):
+    """Types the path into the file dialog that just opened and accepts it."""
+    reader = sr()
+    dialog = wait_for(lambda: next((w for w in reader.windows(program.pid)
+                                    if reader.find(w, role_name="push button", called="Cancel")),
+                                   None), "the file dialog")
+    file_name = reader.get(dialog, role_name="text")
+    wait_for(lambda: reader.has_state(file_name, reader.pyatspi.STATE_FOCUSED),
+             "the keyboard focus in the file name box")
+    desktop.type(str(path))
+    desktop.keys("Return")
+
+
+def assert_everything_named(window):
+    reader = sr()
+    unnamed = reader.unnamed_controls(window, NAMED_ROLES)
+    assert not unnamed, f"controls without a name in '{reader.description(window)}': {unnamed}"
+
+
+def only_window_on_screen(desktop, program, described):
+    reader = sr()
+    wait_for(lambda: [reader.description(w) for w in reader.windows(program.pid)] == [described],
+             f'only the window "{described}" on screen')
+    wait_for(lambda: desktop.visible_titles(program) == [TITLE], "one titled window on screen")
+
+
+# The scenarios -------------------------------------------------------------------------------
+
+
+def reading_by_keyboard(desktop):
+    """Type a name, pick 21 December 2012 by keyboard, Alt+A: the reading, named for the screen
+    reader, and the main window gone. The About window reads out by name too."""
+    program = desktop.start_program()
+    reader = sr()
+    main = reader.window(program.pid, MAIN)
+    assert reader.name(main) == TITLE
+    assert_everything_named(main)
+    desktop.screenshot("main-window")
+
+    enter_reading(desktop, program, *WINTER_SOLSTICE)
+    desktop.screenshot("date-picked")
+    desktop.keys("alt+a")
+    result = reader.window(program.pid, RESULT)
+    only_window_on_screen(desktop, program, RESULT)
+    assert reader.name(result) == TITLE
+
+    for name in ("Tochtli", "Tezcatlipoca"):
+        reader.get(result, role_name="label", called=name)
+    for picture in ("Picture of Tochtli", "Picture of Tezcatlipoca"):
+        reader.get(result, role_name="image", called=picture)
+    assert reader.get(result, role_name="text", called="About the day sign Tochtli")
+    assert_everything_named(result)
+    desktop.screenshot("day-sign-page")
+
+    open_page(desktop, program, "Aztec Astrology Day Number")
+    reader.get(result, role_name="label", called="4 (Nahui)")
+    reader.get(result, role_name="label", called="Tonatiuh")
+    for picture in ("4 dots: the day number Nahui", "Picture of Tonatiuh"):
+        reader.get(result, role_name="image", called=picture)
+    assert_everything_named(result)
+    desktop.screenshot("day-number-page")
+
+    # Help > About Software, by keyboard, and Escape closes it again.
+    desktop.keys("alt+h", "a")
+    about = reader.window(program.pid, ABOUT)
+    reader.get(about, role_name="image", called="Tonalmatic icon")
+    reader.get(about, role_name="push button", called="OK")
+    assert_everything_named(about)
+    desktop.screenshot("about-window")
+    desktop.keys("Escape")
+    reader.no_window(program.pid, ABOUT)
+
+
+def saved_reading_opens_again(desktop):
+    """Save a reading from the report window, quit, start again, open the file: the same
+    reading."""
+    saved = desktop.home / "Quetzal.azt"
+    program = desktop.start_program()
+    show_reading(desktop, program, ("Quetzal", "March", "9", "1950"))
+    before = reading_shown(desktop, program)
+    assert before["values"]["Aztec Number"] == "3", before
+
+    desktop.keys("alt+s")
+    report = sr().window(program.pid, REPORT)
+    document = sr().get(report, role_name="text", called="Report")
+    wait_for(lambda: "Name: Quetzal" in sr().text(document), "the report to hold the reading")
+    assert_everything_named(report)
+    desktop.screenshot("report-window")
+    desktop.keys("alt+s")
+    choose_file(desktop, program, saved)
+    wait_for(saved.exists, f"{saved} to be written")
+    desktop.screenshot("saved")
+
+    desktop.keys("Escape")  # closes the report window
+    sr().no_window(program.pid, REPORT)
+    quit_from_result_window(desktop, program)
+
+    again = desktop.start_program()
+    sr().window(again.pid, MAIN)
+    desktop.keys("alt+o")
+    choose_file(desktop, again, saved)
+    sr().window(again.pid, RESULT)
+    desktop.screenshot("opened-again")
+    after = reading_shown(desktop, again)
+    assert after == before, f"opened {after}, saved {before}"
+    quit_from_result_window(desktop, again)
+
+
+REPORT_SECTIONS = [
+    "Name: Itzel Ramirez", "Date of Birth: December 21, 2012", "Aztec Number: 4",
+    "Aztec Number Description:", "Keywords: Affectionate and creative", "Englisg Name: Dog",
+    "Aztec Day Sign: Tochtli", "Aztec Day Sign Description:",
+    "Aztec Day Sign God: Tezcatlipoca", "Aztec Day Sign God Description:",
+    "Aztec Day Number:: 4 (Nahui)", "Aztec Day Number Description:",
+    "Aztec Day Number God:: Tonatiuh", "Aztec Day Number God Decription:",
+]
+
+
+def pdf_text(path):
+    text = subprocess.run(["pdftotext", str(path), "-"], capture_output=True, text=True,
+                          check=True).stdout
+    # The printer's fonts join letters (ff, fi, fl); a reader sees the letters.
+    return " ".join(unicodedata.normalize("NFKC", text).split())
+
+
+def keep_printout(desktop, pdf):
+    """The PDF, its text and its first page as a picture, among the artefacts."""
+    shutil.copy(pdf, desktop.artefacts / "printed.pdf")
+    (desktop.artefacts / "printed.txt").write_text(pdf_text(pdf))
+    subprocess.run(["pdftoppm", "-png", "-r", "50", "-f", "1", "-l", "1", "-singlefile", str(pdf),
+                    str(desktop.artefacts / "printed-page-1")], check=True)
+
+
+def printing_on_a_real_queue(desktop):
+    """Print the report on the default printer, a real CUPS queue that writes PDF: the PDF holds
+    every section of the report in order."""
+    printer = desktop.start_print_server(with_pdf_queue=True)
+    program = desktop.start_program()
+    show_reading(desktop, program, WINTER_SOLSTICE)
+    desktop.keys("alt+s")
+    report = sr().window(program.pid, REPORT)
+    desktop.screenshot("report-window")
+    desktop.keys("alt+p")
+    pdf = printer.printed_pdf()
+    desktop.screenshot("printed")
+    keep_printout(desktop, pdf)
+    text = pdf_text(pdf)
+    at = 0
+    for section in REPORT_SECTIONS:
+        found = text.find(section, at)
+        assert found >= 0, f'"{section}" not in the printout after position {at}'
+        at = found + 1
+    assert sr().window(program.pid, REPORT) and len(sr().windows(program.pid)) == 2, \
+        "printing showed a message or closed a window"
+    assert report
+
+
+def printing_without_a_printer(desktop):
+    """With no printer at all (a print server without queues), printing says so."""
+    desktop.start_print_server(with_pdf_queue=False)
+    program = desktop.start_program()
+    show_reading(desktop, program, WINTER_SOLSTICE)
+    desktop.keys("alt+s")
+    sr().window(program.pid, REPORT)
+    desktop.keys("alt+p")
+    message = sr().message_text(program.pid)
+    assert "no printer is set up" in message, message
+    desktop.screenshot("no-printer-message")
+    desktop.keys("Return")
+    wait_for(lambda: len(sr().windows(program.pid)) == 2, "the message to close")
+    sr().window(program.pid, REPORT)
+
+
+def damaged_file_is_refused(desktop):
+    """Open a damaged reading file: "Please Check The File.", and the main window keeps its
+    inputs."""
+    damaged = desktop.home / "damaged.azt"
+    damaged.write_bytes(b"\x00\xff half a reading\r\n")
+    program = desktop.start_program()
+    enter_reading(desktop, program, "Keep Me", "May", "5", "1980")
+    desktop.keys("alt+o")
+    choose_file(desktop, program, damaged)
+    message = sr().message_text(program.pid)
+    assert message.strip() == "Please Check The File.", message
+    desktop.screenshot("check-the-file")
+    desktop.keys("Return")
+    wait_for(lambda: len(sr().windows(program.pid)) == 1, "the message to close")
+    desktop.screenshot("inputs-kept")
+    assert main_window_inputs(program) == ["Keep Me", "May", "5", "1980"], \
+        main_window_inputs(program)
+    assert [sr().description(w) for w in sr().windows(program.pid)] == [MAIN]
+
+
+SCENARIOS = {
+    "reading_by_keyboard": reading_by_keyboard,
+    "saved_reading_opens_again": saved_reading_opens_again,
+    "printing_on_a_real_queue": printing_on_a_real_queue,
+    "printing_without_a_printer": printing_without_a_printer,
+    "damaged_file_is_refused": damaged_file_is_refused,
+}
+
+
+def main(arguments):
+    program, artefacts, name = arguments
+    scenario = SCENARIOS[name]
+    started = time.monotonic()
+    try:
+        with Desktop(program, pathlib.Path(artefacts) / name) as desktop:
+            try:
+                scenario(desktop)
+            except BaseException:
+                with contextlib.suppress(Exception):
+                    desktop.screenshot("failure")
+                raise
+    except Skip as reason:
+        print(f"SKIPPED {name}: {reason}")
+        return SKIP
+    except Exception:
+        traceback.print_exc()
+        print(f"FAILED {name} after {time.monotonic() - started:.1f} s; "
+              f"screenshots and logs in {pathlib.Path(artefacts) / name}")
+        return 1
+    print(f"PASSED {name} in {time.monotonic() - started:.1f} s")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
