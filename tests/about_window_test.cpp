@@ -1,4 +1,5 @@
 #include "aboutwindow.h"
+#include "accessibility.h"
 #include "mainwindow.h"
 #include "window_test.h"
 
@@ -76,6 +77,15 @@ TEST_F(AboutWindowTest, WordsOpenAsWritten) {
     EXPECT_EQ(about.findChild<QLabel *>("Label3")->text().size(), 132);
     EXPECT_EQ(about.findChild<QLabel *>("lblCobrand")->text(),
               QStringLiteral("Click here for more details"));
+}
+
+TEST_F(AboutWindowTest, AScreenReaderNamesEveryControl) {
+    AboutWindow about;
+    about.show();
+    EXPECT_EQ(unnamedControls(&about), QStringList());
+    EXPECT_EQ(accessibleName(about.findChild<QWidget *>("picIcon")),
+              QStringLiteral("Tonalmatic icon"));
+    EXPECT_EQ(accessible(about.findChild<QWidget *>("lblCobrand"))->role(), QAccessible::Link);
 }
 
 } // namespace

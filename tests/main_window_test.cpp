@@ -1,3 +1,4 @@
+#include "accessibility.h"
 #include "mainwindow.h"
 #include "reading.h"
 #include "resultwindow.h"
@@ -238,6 +239,34 @@ TEST_F(MainWindowTest, ExitClosesTheWindow) {
     MainWindow *window = openMainWindow();
     window->findChild<QAction *>("mnuExit")->trigger();
     EXPECT_TRUE(visibleWindows().isEmpty());
+}
+
+TEST_F(MainWindowTest, AScreenReaderNamesEveryControlAndFollowsTheLinks) {
+    MainWindow *window = openMainWindow();
+    EXPECT_EQ(unnamedControls(window), QStringList());
+    EXPECT_EQ(accessibleDescription(window),
+              QStringLiteral("Your name and date of birth, for a reading"));
+    EXPECT_EQ(accessibleName(window->findChild<QWidget *>("txtName")), QStringLiteral("Name"));
+    // Some desktops read a list's value as its name; the description says what it holds.
+    const std::pair<const char *, const char *> lists[] = {
+        {"cboMonth", "Month of birth"},
+        {"cboDate", "Day of birth"},
+        {"cboYear", "Year of birth, from 1900 to 2016"},
+    };
+    for (const auto &[list, description] : lists)
+        EXPECT_EQ(accessibleDescription(window->findChild<QWidget *>(list)),
+                  QString::fromLatin1(description))
+            << list;
+
+    auto *forum = window->findChild<QLabel *>("Label14");
+    QAccessibleInterface *link = accessible(forum);
+    EXPECT_EQ(link->role(), QAccessible::Link);
+    EXPECT_EQ(link->text(QAccessible::Name), forum->text());
+    ASSERT_NE(link->actionInterface(), nullptr);
+    EXPECT_EQ(link->actionInterface()->actionNames(),
+              QStringList{QAccessibleActionInterface::pressAction()});
+    link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(desktop.openedAddresses.size(), 1);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "accessibility.h"
 #include "mainwindow.h"
 #include "readingfile.h"
 #include "reportwindow.h"
@@ -175,6 +176,15 @@ TEST_F(ReportWindowTest, ControlsSitWhereTheFormPutsThemInKeyboardOrder) {
     QWidget *band = window->findChild<QWidget *>("fraFullBrand");
     const QPoint middle = window->findChild<QWidget *>("lblCobrand")->geometry().center();
     EXPECT_EQ(band->childAt(middle)->objectName(), QStringLiteral("lblCobrand"));
+}
+
+TEST_F(ReportWindowTest, AScreenReaderNamesEveryControl) {
+    ReportWindow *window = openReport();
+    EXPECT_EQ(unnamedControls(window), QStringList());
+    EXPECT_EQ(accessibleName(box(window)), QStringLiteral("Report"));
+    EXPECT_EQ(accessibleDescription(window),
+              QStringLiteral("The report of your reading, to print or save"));
+    EXPECT_EQ(accessibleName(window->findChild<QWidget *>("cmdPrint")), QStringLiteral("Print"));
 }
 
 TEST_F(ReportWindowTest, LinksOpenTheirPages) {

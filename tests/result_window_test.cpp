@@ -1,3 +1,4 @@
+#include "accessibility.h"
 #include "catalogues.h"
 #include "mainwindow.h"
 #include "reading.h"
@@ -206,6 +207,96 @@ TEST_F(ClipboardTest, LoadingAReadingRemovesWhatWeCopied) {
     openResultWindow(calculated(2012, "December", 21));
     EXPECT_TRUE(desktop.clipboard.text.isEmpty());
     EXPECT_EQ(desktop.selection.text, QStringLiteral("another program's selection"));
+}
+
+} // namespace
+
+namespace {
+
+class ScreenReaderTest : public ResultWindowTest {};
+
+TEST_F(ScreenReaderTest, PicturesAndDescriptionsAreNamedAfterTheReading) {
+    ResultWindow *window = openResultWindow(calculated(2012, "December", 21));
+    const std::pair<const char *, const char *> names[] = {
+        {"picDaySign", "Picture of Tochtli"},
+        {"picDaySignGod", "Picture of Tezcatlipoca"},
+        {"picDayNo", "4 dots: the day number Nahui"},
+        {"picDayNoGod", "Picture of Tonatiuh"},
+        {"txtResult(0)", "About the day number 4 (Nahui)"},
+        {"txtResult(1)", "About the day sign Tochtli"},
+        {"txtResult(2)", "About the god Tezcatlipoca"},
+        {"txtResult(4)", "About the god Tonatiuh"},
+    };
+    for (const auto &[control, name] : names) {
+        auto *widget = window->findChild<QWidget *>(control);
+        EXPECT_EQ(accessibleName(widget), QString::fromLatin1(name)) << control;
+        EXPECT_EQ(accessible(widget)->role(), QByteArray(control).startsWith("pic")
+                                                  ? QAccessible::Graphic
+                                                  : QAccessible::EditableText)
+            << control;
+    }
+    EXPECT_EQ(accessibleDescription(window->findChild<QWidget *>("picDayNo")),
+              QStringLiteral("The day number"));
+    EXPECT_EQ(unnamedControls(window), QStringList());
+}
+
+TEST_F(ScreenReaderTest, NamesFollowThePicturesChosen) {
+    struct Case {
+        int year;
+        const char *month;
+        int day;
+        const char *dayNumber;
+        const char *daySign;
+    };
+    // 18 June 1950 is position 58: 13 with Xochital.
+    const Case cases[] = {
+        {1950, "June", 18, "13 dots: the day number Mahtlactli-omei", "Picture of Xochital"},
+        {1950, "March", 9, "3 dots: the day number Yei", nullptr}};
+    for (const Case &c : cases) {
+        ResultWindow *window = openResultWindow(calculated(c.year, c.month, c.day));
+        EXPECT_EQ(accessibleName(window->findChild<QWidget *>("picDayNo")),
+                  QString::fromLatin1(c.dayNumber));
+        if (c.daySign)
+            EXPECT_EQ(accessibleName(window->findChild<QWidget *>("picDaySign")),
+                      QString::fromLatin1(c.daySign));
+        delete window;
+    }
+
+    Reading one = calculated(2012, "December", 21);
+    one.DayNoName = QStringLiteral("1 (Ce)");
+    ResultWindow *window = openResultWindow(one);
+    EXPECT_EQ(accessibleName(window->findChild<QWidget *>("picDayNo")),
+              QStringLiteral("1 dot: the day number Ce"));
+    // A value without a picture leaves the picture, and its name, as they were.
+    one.DaySign = QStringLiteral("no such sign");
+    window->choosePictures(one);
+    EXPECT_EQ(accessibleName(window->findChild<QWidget *>("picDaySign")),
+              QStringLiteral("Picture of Tochtli"));
+}
+
+TEST_F(ScreenReaderTest, EachValueIsDescribedByItsCaption) {
+    ResultWindow *window = openResultWindow(calculated(2012, "December", 21));
+    const std::pair<const char *, const char *> captions[] = {
+        {"lblAztecResult(0)", "Aztec Number"},         {"lblAztecResult(2)", "Keywords"},
+        {"lblAztecResult(3)", "English Name"},         {"lblAztecResult(4)", "Aztec Day Sign"},
+        {"lblAztecResult(5)", "Aztec Day Sign God"},   {"lblAztecResult(6)", "Aztec Day Number"},
+        {"lblAztecResult(7)", "Aztec Day Number God"},
+    };
+    for (const auto &[value, caption] : captions) {
+        auto *label = window->findChild<QWidget *>(value);
+        EXPECT_EQ(accessibleDescription(label), QString::fromLatin1(caption)) << value;
+    }
+    EXPECT_EQ(accessibleName(window->findChild<QWidget *>("lblAztecResult(4)")),
+              QStringLiteral("Tochtli"));
+}
+
+TEST_F(ScreenReaderTest, WhatNoOneSeesIsNotReadOut) {
+    ResultWindow *window = openResultWindow(calculated(2012, "December", 21));
+    for (const char *unseen : {"lblCaptions(6)", "txtResult(3)"})
+        EXPECT_TRUE(accessible(window->findChild<QWidget *>(unseen))->state().invisible) << unseen;
+    // The report still receives the hidden box's text.
+    EXPECT_EQ(window->reportValues().txtResult[3],
+              calculated(2012, "December", 21).DayNoGodDescription1);
 }
 
 } // namespace

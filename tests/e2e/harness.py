@@ -106,8 +106,9 @@ class Program:
 class Desktop:
     """Use as `with Desktop(program, artefacts) as desktop:`."""
 
-    def __init__(self, program, artefacts):
+    def __init__(self, program, artefacts, window_manager=True):
         self.program_path = str(program)
+        self.window_manager = window_manager
         self.artefacts = pathlib.Path(artefacts)
         self.processes = []
         self.programs = []
@@ -131,7 +132,8 @@ class Desktop:
             self._make_home()
             self._start_display()
             self._start_session_bus()
-            self._start_window_manager()
+            if self.window_manager:
+                self._start_window_manager()
         except BaseException:
             self.close()
             raise

@@ -329,13 +329,28 @@ def damaged_file_is_refused(desktop):
     assert [sr().description(w) for w in sr().windows(program.pid)] == [MAIN]
 
 
+def access_keys_without_window_manager(desktop):
+    """Where no window manager hands the keyboard to a new window, the program's own window
+    switches still do: Alt+A in the main window, then Alt+B in the result window."""
+    program = desktop.start_program()
+    show_reading(desktop, program, WINTER_SOLSTICE)
+    desktop.screenshot("result-without-window-manager")
+    desktop.keys("alt+b")
+    sr().window(program.pid, MAIN)
+    sr().no_window(program.pid, RESULT)
+    assert main_window_inputs(program) == ["", "January", "1", "1900"], main_window_inputs(program)
+    desktop.screenshot("back-without-window-manager")
+
+
 SCENARIOS = {
     "reading_by_keyboard": reading_by_keyboard,
     "saved_reading_opens_again": saved_reading_opens_again,
     "printing_on_a_real_queue": printing_on_a_real_queue,
     "printing_without_a_printer": printing_without_a_printer,
     "damaged_file_is_refused": damaged_file_is_refused,
+    "access_keys_without_window_manager": access_keys_without_window_manager,
 }
+NO_WINDOW_MANAGER = {"access_keys_without_window_manager"}
 
 
 def main(arguments):
@@ -343,7 +358,8 @@ def main(arguments):
     scenario = SCENARIOS[name]
     started = time.monotonic()
     try:
-        with Desktop(program, pathlib.Path(artefacts) / name) as desktop:
+        with Desktop(program, pathlib.Path(artefacts) / name,
+                     window_manager=name not in NO_WINDOW_MANAGER) as desktop:
             try:
                 scenario(desktop)
             except BaseException:
