@@ -3,6 +3,7 @@
 #include "linklabel.h"
 #include "look.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -66,6 +67,13 @@ QPlainTextEdit *description(QWidget *parent) {
     return box;
 }
 
+QPlainTextEdit *multiLineTextBox(const QString &text, QWidget *parent) {
+    auto *box = new QPlainTextEdit(text, parent);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return box;
+}
+
 QWidget *create(const ControlSpec &entry, QWidget *parent) {
     switch (entry.kind) {
     case ControlKind::Label:
@@ -96,6 +104,10 @@ QWidget *create(const ControlSpec &entry, QWidget *parent) {
         return description(parent);
     case ControlKind::TabStrip:
         return new QTabBar(parent);
+    case ControlKind::CheckBox:
+        return new QCheckBox(entry.caption, parent);
+    case ControlKind::MultiLineTextBox:
+        return multiLineTextBox(entry.caption, parent);
     }
     return nullptr;
 }

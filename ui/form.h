@@ -27,6 +27,8 @@ enum class ControlKind {
     Picture,     // takes the size of its picture
     Description, // read-only, wrapped, scrolling text
     TabStrip,
+    CheckBox,
+    MultiLineTextBox, // editable, wrapped, vertical scroll bar
 };
 
 // One control of a window: its name, what it is, what it says and where it sits, relative to

@@ -1,0 +1,36 @@
+#include "program.h"
+
+#include "lifecycle.h"
+#include "mainwindow.h"
+#include "referfriendwindow.h"
+#include "startup.h"
+
+#include <QPointer>
+
+namespace tonalmatic {
+
+void registerWindows() {
+    setLeavingWindowFactory([] { return new ReferFriendWindow; });
+}
+
+void startProgram() {
+    QPointer<MainWindow> first;
+    StartProgram({
+        .showMainWindow =
+            [&first] {
+                first = new MainWindow;
+                first->show();
+            },
+        .putBrandInFront =
+            [&first](BrandInFront brand) {
+                if (!first)
+                    return;
+                if (brand == BrandInFront::CoBrand)
+                    first->bringCoBrandToFront();
+                else if (brand == BrandInFront::FullBrand)
+                    first->bringFullBrandToFront();
+            },
+    });
+}
+
+} // namespace tonalmatic

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace tonalmatic {
+
+// Hands the program's windows to its life: the refer-a-friend window to the closing sequence.
+void registerWindows();
+
+// Start-up with the real windows: the main window, and the branding draw on it.
+void startProgram();
+
+} // namespace tonalmatic
