@@ -163,6 +163,11 @@ struct SubmitCase {
     QString message; // what the window then says; empty when the page opens
 };
 
+// Test names and failure reports show the case by what it is about.
+void PrintTo(const SubmitCase &c, std::ostream *out) {
+    *out << c.what;
+}
+
 class ReferralChecksTest : public ReferFriendWindowTest,
                            public testing::WithParamInterface<SubmitCase> {};
 

@@ -72,6 +72,11 @@ struct ReminderCase {
     bool downloadOpened;
 };
 
+// Test names and failure reports show the case by what it is about.
+void PrintTo(const ReminderCase &c, std::ostream *out) {
+    *out << c.what;
+}
+
 class UpdateReminderTest : public SettingsTest, public testing::WithParamInterface<ReminderCase> {};
 
 TEST_P(UpdateReminderTest, AsksAtMostOnceInFifteenDays) {
