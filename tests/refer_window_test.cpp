@@ -1,4 +1,5 @@
 // The refer-a-friend window: its form, its checks and the address it opens.
+#include "case_names.h"
 #include "referfriendwindow.h"
 #include "referral.h"
 #include "weblinks.h"
@@ -214,13 +215,7 @@ INSTANTIATE_TEST_SUITE_P(Inputs, ReferralChecksTest, testing::Values(
     SubmitCase{"friend's name empty", Ann, AnnMail, "", BobMail, "Please Enter Your Friend's Name"},
     SubmitCase{"placeholder in other case", "your name", AnnMail, Bob, BobMail, ""},
     SubmitCase{"all valid", Ann, AnnMail, Bob, BobMail, ""}),
-    [](const testing::TestParamInfo<SubmitCase> &info) {
-        std::string name = info.param.what;
-        for (char &ch : name)
-            if (!std::isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        return name;
-    });
+    NamedAfterWhat());
 // clang-format on
 
 TEST(ReferralValues, MissingOnesAreNamedInOrder) {

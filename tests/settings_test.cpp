@@ -1,5 +1,6 @@
 // The per-user store and the update reminder that keeps its day there, on a store in a
 // temporary folder and a fixed clock.
+#include "case_names.h"
 #include "mainwindow.h"
 #include "settings.h"
 #include "update_reminder.h"
@@ -114,13 +115,7 @@ INSTANTIATE_TEST_SUITE_P(StoredDays, UpdateReminderTest, testing::Values(
     ReminderCase{"a year ago, yes", day(-365), MessageAnswer::Yes, true, day(0), true},
     ReminderCase{"another date format", QStringLiteral("15/05/2026"), MessageAnswer::Yes, false, day(0), false},
     ReminderCase{"unreadable", QStringLiteral("soon"), MessageAnswer::Yes, false, day(0), false}),
-    [](const testing::TestParamInfo<ReminderCase> &info) {
-        std::string name = info.param.what;
-        for (char &ch : name)
-            if (!std::isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        return name;
-    });
+    NamedAfterWhat());
 // clang-format on
 
 TEST_F(SettingsTest, NoQuestionOnLaterStartsOfTheSameFortnight) {
