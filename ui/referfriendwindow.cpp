@@ -155,7 +155,11 @@ ReferFriendWindow::ReferFriendWindow() {
     applyLooks();
     wireControls();
     orderTabs();
+    load();
+}
 
+// Once per making of the window: what it keeps while hidden and shown again.
+void ReferFriendWindow::load() {
     platform().seedRandomGenerator();
     const int draw = std::clamp(static_cast<int>(platform().randomFraction() * 4), 0, 3);
     control<QLabel>(this, "Label2")->setText(wording::SupportAppeals[draw]);
@@ -184,7 +188,13 @@ void ReferFriendWindow::applyLooks() {
         }
         widget->setPalette(colours);
     }
-    // A frame's caption type is not meant for what it holds.
+    keepCaptionTypeOnFrames();
+    control<QLabel>(this, "Picture1")->setPixmap(programIcon().pixmap(pixelSize(540, 540)));
+    control<QWidget>(this, "Check1")->setCursor(Qt::PointingHandCursor);
+}
+
+// A frame's caption type is not meant for what it holds.
+void ReferFriendWindow::keepCaptionTypeOnFrames() {
     QFont plain = font();
     plain.setBold(false);
     plain.setUnderline(false);
@@ -193,9 +203,6 @@ void ReferFriendWindow::applyLooks() {
                                   ->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
             if (!hasLookOfItsOwn(child))
                 child->setFont(plain);
-
-    control<QLabel>(this, "Picture1")->setPixmap(programIcon().pixmap(pixelSize(540, 540)));
-    control<QWidget>(this, "Check1")->setCursor(Qt::PointingHandCursor);
 }
 
 void ReferFriendWindow::wireControls() {

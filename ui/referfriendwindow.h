@@ -23,7 +23,9 @@ class ReferFriendWindow : public QWidget {
     bool eventFilter(QObject *watched, QEvent *event) override;
 
   private:
+    void load();
     void applyLooks();
+    void keepCaptionTypeOnFrames();
     void wireControls();
     void orderTabs();
     void visitSiteNow(bool checked);
