@@ -67,6 +67,12 @@ class SingleCopyTest : public testing::Test {
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder());
+        // Under a leak checker, what system libraries keep to the end is not the program's.
+        QString leakOptions = env.value(QStringLiteral("LSAN_OPTIONS"));
+        if (!leakOptions.isEmpty())
+            leakOptions += QLatin1Char(':');
+        env.insert(QStringLiteral("LSAN_OPTIONS"),
+                   leakOptions + QStringLiteral("suppressions=" LEAK_SUPPRESSIONS));
         return env;
     }
 
