@@ -1,4 +1,5 @@
 // The refer-a-friend window: its form, its checks and the address it opens.
+#include "accessibility.h"
 #include "case_names.h"
 #include "referfriendwindow.h"
 #include "referral.h"
@@ -342,6 +343,18 @@ TEST_F(ReferFriendWindowTest, TheYellowLinkOpensTheOtherPrograms) {
     QTest::mouseClick(link, Qt::LeftButton, {}, link->rect().center());
     EXPECT_EQ(desktop.openedAddresses, QList<QUrl>{addressOf(LinkAction::ProductFamilyPage)});
     EXPECT_TRUE(desktop.exitStatuses.isEmpty());
+}
+
+TEST_F(ReferFriendWindowTest, AScreenReaderNamesEveryBoxWhateverItHolds) {
+    ReferFriendWindow *window = open();
+    EXPECT_EQ(unnamedControls(window), QStringList());
+    EXPECT_EQ(accessibleName(window->findChild<QWidget *>("cmdClose")), QStringLiteral("Exit"));
+    EXPECT_EQ(accessibleName(window->findChild<QWidget *>("Picture1")),
+              QStringLiteral("Tonalmatic icon"));
+    type(window, "txtFriendEmail", QStringLiteral("ana@example.org"));
+    EXPECT_EQ(accessibleName(box(window, "txtFriendEmail")),
+              QStringLiteral("Friend's email address"));
+    EXPECT_EQ(accessible(window->findChild<QWidget *>("lblGoToHome"))->role(), QAccessible::Link);
 }
 
 } // namespace

@@ -60,6 +60,24 @@ std::vector<ControlSpec> controls() {
     // clang-format on
 }
 
+// The boxes show their placeholders as text, which is gone once typed over; the names stay.
+std::vector<AccessibleSpec> accessibleTexts() {
+    // clang-format off
+    return {
+        {"Picture1", QStringLiteral("Tonalmatic icon")},
+        {"Check1", {}, QStringLiteral("Opens the community site in the web browser")},
+        {"cmdClose", {}, QStringLiteral("Ends Tonalmatic")},
+        {"txtName", QStringLiteral("Your name")},
+        {"txtEmail", QStringLiteral("Your email address")},
+        {"txtFriendName", QStringLiteral("Friend's name")},
+        {"txtFriendEmail", QStringLiteral("Friend's email address")},
+        {"cmdSubmit", {}, QStringLiteral("Opens the refer-a-friend page in the web browser, with these details")},
+        {"txtMessage", QStringLiteral("Your message")},
+        {"lblGoToHome", {}, QStringLiteral("Opens the page of the maker's other programs in the web browser")},
+    };
+    // clang-format on
+}
+
 // Type sizes in pixels at 96 dots per inch; colours left invalid keep what the window gives.
 struct Look {
     const char *name;
@@ -152,6 +170,8 @@ ReferFriendWindow::ReferFriendWindow() {
     prepareWindow(this);
     setFixedSize(pixelSize(ClientWidth, ClientHeight));
     buildForm(this, controls());
+    setAccessibleDescription(QStringLiteral("Before you go: support Tonalmatic, refer a friend"));
+    describeForScreenReaders(this, accessibleTexts());
     applyLooks();
     wireControls();
     orderTabs();
