@@ -13,6 +13,7 @@ Debian's pyatspi imports only under /usr/bin/python3.
 import contextlib
 import os
 import pathlib
+import random
 import select
 import shutil
 import signal
@@ -144,6 +145,11 @@ class Desktop:
         return False
 
     def close(self):
+        if getattr(self, "xvfb", None) is not None and self.xvfb.poll() is not None:
+            note = f"Xvfb on {self.display} had ended (status {self.xvfb.returncode}) before the end\n"
+            with open(self.artefacts / "xvfb.log", "a") as log:
+                log.write(note)
+            print(note, end="")
         for program in self.programs:
             self._end(program.process)
         for process in reversed(self.processes):
@@ -194,12 +200,31 @@ class Desktop:
         return process
 
     def _start_display(self):
-        read_end, write_end = os.pipe()
-        self.spawn("xvfb", ["Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp",
-                            "-screen", "0", "1280x1024x24"], pass_fds=(write_end,))
-        os.close(write_end)
-        self.display = ":" + read_line(read_end, STEP_TIMEOUT, "Xvfb")
+        # A display number of its own, far from the low ones that tools and other test suites
+        # take; Xvfb names it once it takes connections. Without -noreset the server resets
+        # whenever its last client leaves and refuses connections meanwhile.
+        for _attempt in range(5):
+            number = random.randrange(200, 30000)
+            read_end, write_end = os.pipe()
+            server = self.spawn("xvfb", ["Xvfb", f":{number}", "-displayfd", str(write_end),
+                                         "-nolisten", "tcp", "-noreset",
+                                         "-screen", "0", "1280x1024x24"],
+                                pass_fds=(write_end,))
+            os.close(write_end)
+            try:
+                self.display = ":" + read_line(read_end, STEP_TIMEOUT, "Xvfb")
+                break
+            except AssertionError:
+                if server.poll() is None:
+                    raise
+                self.processes.remove(server)  # the number was taken: try another
+        else:
+            raise AssertionError("Xvfb found no free display")
         self.env["DISPLAY"] = self.display
+        self.xvfb = server
+        wait_for(lambda: self.run(["xprop", "-root", "-len", "0"], check=False,
+                                  quiet=True) is not None,
+                 f"the display {self.display} to take connections")
 
     def _start_session_bus(self):
         read_end, write_end = os.pipe()
@@ -225,12 +250,15 @@ class Desktop:
         wait_for(lambda: "window id" in self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
                                                  check=False), "the window manager")
 
-    def run(self, command, check=True, extra_env=None, timeout=STEP_TIMEOUT):
-        """Runs a short command on this desktop and gives its output."""
+    def run(self, command, check=True, extra_env=None, timeout=STEP_TIMEOUT, quiet=False):
+        """Runs a short command on this desktop and gives its output; with `quiet`, None when
+        the command failed."""
         result = subprocess.run(command, env=dict(self.env, **(extra_env or {})),
                                 capture_output=True, text=True, timeout=timeout)
-        if check and result.returncode != 0:
+        if check and result.returncode != 0 and not quiet:
             raise AssertionError(f"{command[0]} failed: {result.stderr.strip()}")
+        if quiet and result.returncode != 0:
+            return None
         return result.stdout
 
     # The program ---------------------------------------------------------------------------
@@ -292,9 +320,12 @@ class Desktop:
         return self.click_close_box_of(window)
 
     def click_close_box_of(self, window):
-        geometry = self.run(["xdotool", "getwindowgeometry", "--shell", window])
-        values = dict(line.split("=", 1) for line in geometry.split())
-        x, y, width = int(values["X"]), int(values["Y"]), int(values["WIDTH"])
+        # xwininfo, not xdotool: under a reparenting window manager xdotool counts the frame twice.
+        info = self.run(["xwininfo", "-id", window])
+        values = dict(line.strip().split(":", 1) for line in info.splitlines() if ":" in line)
+        x = int(values["Absolute upper-left X"])
+        y = int(values["Absolute upper-left Y"])
+        width = int(values["Width"])
         extents = self.run(["xprop", "-id", window, "_NET_FRAME_EXTENTS"])
         left, right, top, _bottom = (int(v) for v in extents.split("=")[1].split(","))
         # The close box is the last button at the right end of the title bar.

@@ -27,6 +27,7 @@ MAIN = "Your name and date of birth, for a reading"
 RESULT = "Your reading: the day sign and the day number"
 REPORT = "The report of your reading, to print or save"
 ABOUT = "About Tonalmatic"
+LEAVING = "Before you go: support Tonalmatic, refer a friend"
 
 # What a person reads or uses must have a name a screen reader can say.
 NAMED_ROLES = {"push button", "text", "label", "combo box", "image", "page tab", "link",
@@ -329,6 +330,54 @@ def damaged_file_is_refused(desktop):
     assert [sr().description(w) for w in sr().windows(program.pid)] == [MAIN]
 
 
+def back_then_close_box(desktop):
+    """Back, then the close box: only the refer-a-friend window remains, and its Exit ends the
+    program with status 0."""
+    program = desktop.start_program()
+    show_reading(desktop, program, WINTER_SOLSTICE)
+    desktop.keys("alt+b")
+    sr().window(program.pid, MAIN)
+    only_window_on_screen(desktop, program, MAIN)
+    assert main_window_inputs(program) == ["", "January", "1", "1900"], main_window_inputs(program)
+    desktop.screenshot("back-to-main")
+
+    desktop.close_box(program)
+    leaving = sr().window(program.pid, LEAVING)
+    only_window_on_screen(desktop, program, LEAVING)
+    assert_everything_named(leaving)
+    desktop.screenshot("refer-a-friend")
+    exit_button = sr().get(leaving, role_name="push button", called="Exit")
+    desktop.click_at(*sr().centre(exit_button))
+    status = program.exit_status()
+    assert status == 0, f"the program ended with status {status}"
+
+
+def second_copy_refused(desktop):
+    """A second copy while one runs says "Application is already running" and ends with status
+    0; the first copy is unchanged."""
+    first = desktop.start_program()
+    sr().window(first.pid, MAIN)
+    desktop.type("First Copy")
+    wait_for(lambda: main_window_inputs(first)[0] == "First Copy", "the name typed")
+    before = sr().snapshot(first.pid)
+    titles = desktop.visible_titles(first)
+
+    second = desktop.start_program()
+    message = sr().message_text(second.pid)
+    assert message.strip() == "Application is already running", message
+    assert len(sr().windows(second.pid)) == 1, "the second copy showed more than its message"
+    desktop.screenshot("already-running")
+    ok = sr().get(sr().windows(second.pid)[0], role_name="push button", called="OK")
+    desktop.click_at(*sr().centre(ok))
+    status = second.exit_status()
+    assert status == 0, f"the second copy ended with status {status}"
+
+    assert first.running(), "the first copy ended too"
+    assert desktop.visible_titles(first) == titles
+    assert sr().snapshot(first.pid) == before, "the first copy changed"
+    desktop.screenshot("first-copy-unchanged")
+
+
 def access_keys_without_window_manager(desktop):
     """Where no window manager hands the keyboard to a new window, the program's own window
     switches still do: Alt+A in the main window, then Alt+B in the result window."""
@@ -348,6 +397,8 @@ SCENARIOS = {
     "printing_on_a_real_queue": printing_on_a_real_queue,
     "printing_without_a_printer": printing_without_a_printer,
     "damaged_file_is_refused": damaged_file_is_refused,
+    "back_then_close_box": back_then_close_box,
+    "second_copy_refused": second_copy_refused,
     "access_keys_without_window_manager": access_keys_without_window_manager,
 }
 NO_WINDOW_MANAGER = {"access_keys_without_window_manager"}

@@ -157,3 +157,9 @@ def unnamed_controls(node, roles):
     """Showing controls of these roles that a screen reader could not name."""
     return [f"{role(n)} in {name(node)!r}" for n in walk(node)
             if role(n) in roles and showing(n) and not name(n).strip()]
+
+
+def snapshot(pid):
+    """Everything a screen reader could read on the program's windows, in reading order."""
+    return [(role(n), name(n), description(n), text(n) if role(n) == "text" else "")
+            for window in windows(pid) for n in walk(window) if showing(n)]
