@@ -12,6 +12,7 @@ is missing); anything else: failed.
 import contextlib
 import pathlib
 import shutil
+import signal
 import subprocess
 import sys
 import time
@@ -346,8 +347,11 @@ def back_then_close_box(desktop):
     only_window_on_screen(desktop, program, LEAVING)
     assert_everything_named(leaving)
     desktop.screenshot("refer-a-friend")
+    # The window takes the keyboard with Exit in focus, so Enter ends the program.
     exit_button = sr().get(leaving, role_name="push button", called="Exit")
-    desktop.click_at(*sr().centre(exit_button))
+    wait_for(lambda: sr().has_state(exit_button, sr().pyatspi.STATE_FOCUSED),
+             "the keyboard focus on Exit")
+    desktop.keys("Return")
     status = program.exit_status()
     assert status == 0, f"the program ended with status {status}"
 
@@ -406,6 +410,8 @@ NO_WINDOW_MANAGER = {"access_keys_without_window_manager"}
 
 def main(arguments):
     program, artefacts, name = arguments
+    # A test runner that gives up on the test ends it with SIGTERM: tear the desktop down then too.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(128 + signal.SIGTERM))
     scenario = SCENARIOS[name]
     started = time.monotonic()
     try:
