@@ -271,7 +271,8 @@ class Desktop:
         env.update(extra_env or {})
         number = len(self.programs) + 1
         log = open(self.artefacts / f"tonalmatic-{number}.log", "ab")
-        process = subprocess.Popen([self.program_path], env=dict(self.env, **env),
+        # Started from the fresh home, as from a desktop launcher: its dialogs open there.
+        process = subprocess.Popen([self.program_path], env=dict(self.env, **env), cwd=self.home,
                                    stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT,
                                    start_new_session=True)
         log.close()

@@ -138,7 +138,7 @@ def leave_through_exit_button(desktop, program):
     assert status == 0, f"the program ended with status {status}"
 
 
-def choose_file(desktop, program, path):
+def choose_file(desktop, program, path, step):
     """Types the path into the file dialog that just opened and accepts it."""
     reader = sr()
     dialog = wait_for(lambda: next((w for w in reader.windows(program.pid)
@@ -148,6 +148,8 @@ def choose_file(desktop, program, path):
     wait_for(lambda: reader.has_state(file_name, reader.pyatspi.STATE_FOCUSED),
              "the keyboard focus in the file name box")
     desktop.type(str(path))
+    wait_for(lambda: reader.text(file_name) == str(path), "the path in the file name box")
+    desktop.screenshot(step)
     desktop.keys("Return")
 
 
@@ -227,9 +229,8 @@ def saved_reading_opens_again(desktop):
     assert_everything_named(report)
     desktop.screenshot("report-window")
     desktop.keys("alt+s")
-    choose_file(desktop, program, saved)
+    choose_file(desktop, program, saved, "save-dialog")
     wait_for(saved.exists, f"{saved} to be written")
-    desktop.screenshot("saved")
 
     desktop.keys("Escape")  # closes the report window
     sr().no_window(program.pid, REPORT)
@@ -238,7 +239,7 @@ def saved_reading_opens_again(desktop):
     again = desktop.start_program()
     sr().window(again.pid, MAIN)
     desktop.keys("alt+o")
-    choose_file(desktop, again, saved)
+    choose_file(desktop, again, saved, "open-dialog")
     sr().window(again.pid, RESULT)
     desktop.screenshot("opened-again")
     after = reading_shown(desktop, again)
@@ -319,7 +320,7 @@ def damaged_file_is_refused(desktop):
     program = desktop.start_program()
     enter_reading(desktop, program, "Keep Me", "May", "5", "1980")
     desktop.keys("alt+o")
-    choose_file(desktop, program, damaged)
+    choose_file(desktop, program, damaged, "open-dialog")
     message = sr().message_text(program.pid)
     assert message.strip() == "Please Check The File.", message
     desktop.screenshot("check-the-file")
