@@ -108,7 +108,7 @@ class Desktop:
     """Use as `with Desktop(program, artefacts) as desktop:`."""
 
     def __init__(self, program, artefacts, window_manager=True):
-        self.program_path = str(program)
+        self.program_path = os.path.abspath(program)
         self.window_manager = window_manager
         self.artefacts = pathlib.Path(artefacts)
         self.processes = []
