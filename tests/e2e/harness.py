@@ -313,14 +313,13 @@ class Desktop:
     def click_at(self, x, y):
         self.run(["xdotool", "mousemove", "--sync", str(int(x)), str(int(y)), "click", "1"])
 
-    def close_box(self, program, title_window_index=0):
-        """Clicks the close box in the title bar the window manager drew around the window."""
+    def close_box(self, program):
+        """Clicks the close box in the title bar the window manager drew around the program's
+        one window on screen."""
         ids = self.run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(program.pid),
                         "--name", "."]).split()
-        window = ids[title_window_index]
-        return self.click_close_box_of(window)
-
-    def click_close_box_of(self, window):
+        assert len(ids) == 1, f"expected one window on screen, found {len(ids)}"
+        window = ids[0]
         # xwininfo, not xdotool: under a reparenting window manager xdotool counts the frame twice.
         info = self.run(["xwininfo", "-id", window])
         values = dict(line.strip().split(":", 1) for line in info.splitlines() if ":" in line)
@@ -328,7 +327,7 @@ class Desktop:
         y = int(values["Absolute upper-left Y"])
         width = int(values["Width"])
         extents = self.run(["xprop", "-id", window, "_NET_FRAME_EXTENTS"])
-        left, right, top, _bottom = (int(v) for v in extents.split("=")[1].split(","))
+        _left, right, top, _bottom = (int(v) for v in extents.split("=")[1].split(","))
         # The close box is the last button at the right end of the title bar.
         self.click_at(x + width + right - top // 2 - 2, y - top // 2)
 

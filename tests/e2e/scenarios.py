@@ -19,7 +19,6 @@ import time
 import traceback
 import unicodedata
 
-import harness
 from harness import SKIP, Desktop, Skip, wait_for
 
 TITLE = "Tonalmatic v1.65"
