@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace tonalmatic {
 
 // What a screen reader is told about one control.
