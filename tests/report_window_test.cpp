@@ -1,3 +1,4 @@
+#include "files.h"
 #include "mainwindow.h"
 #include "readingfile.h"
 #include "reportwindow.h"
@@ -309,17 +310,6 @@ TEST_F(ReportWindowTest, ThePrintedPagesHoldEverySectionInOrder) {
 }
 
 // Saving and opening --------------------------------------------------------------------------
-
-QByteArray contents(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void put(const QString &path, const QByteArray &bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 class ReadingFileWindowTest : public ReportWindowTest {
   protected:
