@@ -359,7 +359,7 @@ TEST_F(ReadingFileWindowTest, CancellingTheSaveWritesNothingAndSaysNothing) {
     EXPECT_TRUE(desktop.messages.isEmpty());
 }
 
-TEST_F(ReadingFileWindowTest, AFailedSaveNamesTheFileAndKeepsTheOldOne) {
+TEST_F(ReadingFileWindowTest, AFailedSaveNamesTheFileAndWhy) {
     const QString target = path("no-such-folder/ann.azt");
     ReportWindow *window = openReport();
     desktop.nextFileNames.push_back(target);
