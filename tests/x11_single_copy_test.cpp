@@ -128,6 +128,10 @@ class SingleCopyTest : public testing::Test {
 
     void pressKeys(const QString &window, const QStringList &keys) const {
         xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+        pressKeysWhereTheFocusIs(keys);
+    }
+
+    void pressKeysWhereTheFocusIs(const QStringList &keys) const {
         for (const QString &key : keys)
             xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), key});
     }
@@ -183,6 +187,8 @@ TEST_F(SingleCopyTest, LeavingThroughReferAFriendEndsWithStatusZero) {
     QProcess *copy = startCopy();
     const QStringList main = waitForWindows(copy, MainCaption);
     ASSERT_EQ(main.size(), 1);
+    // The pointer away from every window, so that no key reaches a window for being under it.
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("0"), QStringLiteral("0")});
     pressKeys(main[0], {QStringLiteral("alt+f"), QStringLiteral("x")}); // File, Exit
 
     QStringList leaving;
@@ -194,8 +200,10 @@ TEST_F(SingleCopyTest, LeavingThroughReferAFriendEndsWithStatusZero) {
         WaitMs);
     ASSERT_EQ(leaving.size(), 1);
     EXPECT_NE(leaving[0], main[0]);
-    EXPECT_EQ(copy->state(), QProcess::Running);       // refer-a-friend stays until it is closed
-    pressKeys(leaving[0], {QStringLiteral("Return")}); // the focus starts on Exit
+    EXPECT_EQ(copy->state(), QProcess::Running); // refer-a-friend stays until it is closed
+    // Refer-a-friend took the focus itself once the main window was gone, and it starts on Exit.
+    QTest::qWait(300);
+    pressKeysWhereTheFocusIs({QStringLiteral("Return")});
 
     EXPECT_TRUE(endsWithStatusZero(copy));
     EXPECT_TRUE(QDir(runtimeFolder()).entryList(QDir::Files).isEmpty()); // the lock is let go
