@@ -3,8 +3,7 @@
 
 #include <QApplication>
 
-int main(int argc, char *argv[])
-{
+int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     tonalmatic::applyApplicationLook(app);
     (new tonalmatic::MainWindow)->show();

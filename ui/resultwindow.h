@@ -4,6 +4,7 @@
 
 #include "readingwindow.h"
 
+#include <array>
 #include <functional>
 
 namespace tonalmatic {
@@ -15,8 +16,8 @@ struct ReportValues {
     qint16 BirthYear = 0;
     QString BirthMonth;
     qint16 BirthDay = 0;
-    QString aztecResult[8]; // captions of lblAztecResult(0) and (2) to (7); index 1 stays empty
-    QString txtResult[5];
+    std::array<QString, 8> aztecResult; // captions of lblAztecResult(0) and (2) to (7); [1] empty
+    std::array<QString, 5> txtResult;
 };
 
 // The reading on two tab pages: the day sign and its god, the day number and its god.
