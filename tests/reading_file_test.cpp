@@ -1,3 +1,4 @@
+#include "files.h"
 #include "readingfile.h"
 
 #include <QDir>
@@ -96,17 +97,6 @@ TEST(ReadingFile, OnlyPathsEndingInLowerCaseAztAreReadingFiles) {
     EXPECT_TRUE(hasReadingFileName(QStringLiteral("/home/ann/readingazt")));
     EXPECT_FALSE(hasReadingFileName(QStringLiteral("/home/ann/reading.AZT")));
     EXPECT_FALSE(hasReadingFileName(QStringLiteral("/home/ann/reading.txt")));
-}
-
-QByteArray contents(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void put(const QString &path, const QByteArray &bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
 }
 
 class WritingWholeFiles : public testing::Test {

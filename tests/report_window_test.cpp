@@ -1,4 +1,5 @@
 #include "accessibility.h"
+#include "files.h"
 #include "mainwindow.h"
 #include "readingfile.h"
 #include "reportwindow.h"
@@ -320,17 +321,6 @@ TEST_F(ReportWindowTest, ThePrintedPagesHoldEverySectionInOrder) {
 
 // Saving and opening --------------------------------------------------------------------------
 
-QByteArray contents(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void put(const QString &path, const QByteArray &bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 class ReadingFileWindowTest : public ReportWindowTest {
   protected:
     QTemporaryDir folder;
@@ -379,7 +369,7 @@ TEST_F(ReadingFileWindowTest, CancellingTheSaveWritesNothingAndSaysNothing) {
     EXPECT_TRUE(desktop.messages.isEmpty());
 }
 
-TEST_F(ReadingFileWindowTest, AFailedSaveNamesTheFileAndKeepsTheOldOne) {
+TEST_F(ReadingFileWindowTest, AFailedSaveNamesTheFileAndWhy) {
     const QString target = path("no-such-folder/ann.azt");
     ReportWindow *window = openReport();
     desktop.nextFileNames.push_back(target);

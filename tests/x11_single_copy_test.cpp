@@ -111,7 +111,9 @@ class SingleCopyTest : public testing::Test {
 
     QStringList waitForWindows(const QProcess *copy, const QString &caption) const {
         QStringList found;
-        QTest::qWaitFor([&] { return !(found = windowsOf(copy, caption)).isEmpty(); }, WaitMs);
+        // Empty when none came in time; the caller's expectations say what was missing.
+        if (!QTest::qWaitFor([&] { return !(found = windowsOf(copy, caption)).isEmpty(); }, WaitMs))
+            return {};
         return found;
     }
 
@@ -128,6 +130,10 @@ class SingleCopyTest : public testing::Test {
 
     void pressKeys(const QString &window, const QStringList &keys) const {
         xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+        pressKeysWhereTheFocusIs(keys);
+    }
+
+    void pressKeysWhereTheFocusIs(const QStringList &keys) const {
         for (const QString &key : keys)
             xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), key});
     }
@@ -183,19 +189,23 @@ TEST_F(SingleCopyTest, LeavingThroughReferAFriendEndsWithStatusZero) {
     QProcess *copy = startCopy();
     const QStringList main = waitForWindows(copy, MainCaption);
     ASSERT_EQ(main.size(), 1);
+    // The pointer away from every window, so that no key reaches a window for being under it.
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("0"), QStringLiteral("0")});
     pressKeys(main[0], {QStringLiteral("alt+f"), QStringLiteral("x")}); // File, Exit
 
     QStringList leaving;
-    QTest::qWaitFor(
+    EXPECT_TRUE(QTest::qWaitFor(
         [&] {
             leaving = windowsOf(copy, MainCaption);
             return leaving.size() == 1 && leaving[0] != main[0];
         },
-        WaitMs);
+        WaitMs));
     ASSERT_EQ(leaving.size(), 1);
     EXPECT_NE(leaving[0], main[0]);
-    EXPECT_EQ(copy->state(), QProcess::Running);       // refer-a-friend stays until it is closed
-    pressKeys(leaving[0], {QStringLiteral("Return")}); // the focus starts on Exit
+    EXPECT_EQ(copy->state(), QProcess::Running); // refer-a-friend stays until it is closed
+    // Refer-a-friend took the focus itself once the main window was gone, and it starts on Exit.
+    QTest::qWait(300);
+    pressKeysWhereTheFocusIs({QStringLiteral("Return")});
 
     EXPECT_TRUE(endsWithStatusZero(copy));
     EXPECT_TRUE(QDir(runtimeFolder()).entryList(QDir::Files).isEmpty()); // the lock is let go

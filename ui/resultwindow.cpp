@@ -16,7 +16,6 @@
 #include <QRegularExpression>
 #include <QTabBar>
 
-#include <algorithm>
 #include <array>
 
 namespace tonalmatic {
@@ -287,8 +286,7 @@ ReportValues ResultWindow::reportValues() const {
     for (size_t i = 0; i < std::size(valueLabels); ++i)
         if (valueLabels[i])
             values.aztecResult[i] = control<QLabel>(this, valueLabels[i])->text();
-    const auto texts = descriptions(m_loaded);
-    std::copy(texts.begin(), texts.end(), values.txtResult);
+    values.txtResult = descriptions(m_loaded);
     return values;
 }
 

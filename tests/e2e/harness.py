@@ -181,6 +181,10 @@ class Desktop:
                    "TMPDIR": "tmp"}
         self.env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "LANG": "C.UTF-8",
                     "LC_ALL": "C.UTF-8", MARKER: str(self.root)}
+        # A sanitized build of the program reports as the test run asks.
+        for variable in ("ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"):
+            if variable in os.environ:
+                self.env[variable] = os.environ[variable]
         for variable, folder in folders.items():
             path = self.root / folder
             path.mkdir(parents=True, exist_ok=True)
