@@ -28,8 +28,6 @@
 #include <thread>
 #include <vector>
 
-extern char **environ;
-
 using namespace tonalmatic;
 using namespace std::chrono_literals;
 
@@ -79,47 +77,12 @@ double median(std::vector<double> values) {
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-// Each run starts as a first run for a new user: own home, settings, caches and runtime folder.
-class ScratchHome {
-  public:
-    ScratchHome() {
-        char pattern[] = "/tmp/tonalmatic-benchmark-XXXXXX";
-        m_root = mkdtemp(pattern);
-        for (const char *sub : {"config", "cache", "data", "runtime", "tmp"})
-            std::filesystem::create_directory(m_root / sub);
-        chmod((m_root / "runtime").c_str(), 0700);
-    }
-    ~ScratchHome() { std::filesystem::remove_all(m_root); }
-
-    std::vector<std::string> environment() const {
-        std::vector<std::string> env;
-        for (char **entry = environ; *entry; ++entry) {
-            const std::string variable = *entry;
-            const bool replaced =
-                variable.rfind("DISPLAY=", 0) == 0 || variable.rfind("QT_", 0) == 0 ||
-                variable.rfind("HOME=", 0) == 0 || variable.rfind("XDG_", 0) == 0 ||
-                variable.rfind("TMPDIR=", 0) == 0;
-            if (!replaced)
-                env.push_back(variable);
-        }
-        const std::string root = m_root.string();
-        env.insert(env.end(),
-                   {"QT_QPA_PLATFORM=xcb", "HOME=" + root, "XDG_CONFIG_HOME=" + root + "/config",
-                    "XDG_CACHE_HOME=" + root + "/cache", "XDG_DATA_HOME=" + root + "/data",
-                    "XDG_RUNTIME_DIR=" + root + "/runtime", "TMPDIR=" + root + "/tmp"});
-        return env;
-    }
-
-  private:
-    std::filesystem::path m_root;
-};
-
 void end(pid_t pid) {
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
 }
 
-std::optional<Clock::time_point> clickButton(XSession &x, Window window, const Target &target) {
+std::optional<Clock::time_point> clickButton(XSession &x, XWindow window, const Target &target) {
     const std::optional<WindowBox> box = x.geometry(window);
     if (!box)
         return std::nullopt;
@@ -128,8 +91,8 @@ std::optional<Clock::time_point> clickButton(XSession &x, Window window, const T
     return x.click(box->x + button.center().x(), box->y + menuBarHeight + button.center().y());
 }
 
-std::optional<double> timeNewWindow(XSession &x, Window window, const Target &target,
-                                    Window *opened) {
+std::optional<double> timeNewWindow(XSession &x, XWindow window, const Target &target,
+                                    XWindow *opened) {
     const Clock::time_point before = Clock::now();
     const std::optional<Clock::time_point> clickedAt = clickButton(x, window, target);
     if (!clickedAt)
@@ -165,7 +128,7 @@ std::optional<Run> runOnce(XSession &x, const std::string &program, bool withAct
         x.pumpFor(50ms);
         x.typeText("ada");
         x.pumpFor(100ms);
-        Window result = 0;
+        XWindow result = 0;
         run.calculateMs = timeNewWindow(x, mapped->window, CalculateButton, &result);
         if (run.calculateMs)
             run.reportMs = timeNewWindow(x, result, SaveButton, nullptr);

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +16,8 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
+
+extern char **environ;
 
 namespace tonalmatic {
 
@@ -31,6 +34,24 @@ std::vector<char *> pointersTo(std::vector<std::string> &strings) {
         pointers.push_back(s.data());
     pointers.push_back(nullptr);
     return pointers;
+}
+
+// `command` as the child will find it: through the PATH of its own environment, not ours.
+std::string resolve(const std::string &command, const std::vector<std::string> &environment) {
+    if (command.find('/') != std::string::npos)
+        return command;
+    for (const std::string &variable : environment) {
+        if (variable.rfind("PATH=", 0) != 0)
+            continue;
+        std::istringstream folders(variable.substr(5));
+        std::string folder;
+        while (std::getline(folders, folder, ':')) {
+            const std::string candidate = folder + "/" + command;
+            if (access(candidate.c_str(), X_OK) == 0)
+                return candidate;
+        }
+    }
+    return command;
 }
 
 bool processEnded(pid_t pid) {
@@ -109,6 +130,8 @@ XSession::Launched XSession::launch(const std::vector<std::string> &command,
                                     const std::vector<std::string> &environment) {
     std::vector<std::string> args = command;
     std::vector<std::string> env = environment;
+    if (!args.empty())
+        args[0] = resolve(args[0], env);
     env.push_back("DISPLAY=" + m_displayName);
     std::vector<char *> argv = pointersTo(args);
     std::vector<char *> envp = pointersTo(env);
@@ -117,7 +140,7 @@ XSession::Launched XSession::launch(const std::vector<std::string> &command,
     launched.forkedAt = Clock::now();
     launched.pid = fork();
     if (launched.pid == 0) {
-        execvpe(argv[0], argv.data(), envp.data());
+        execve(argv[0], argv.data(), envp.data());
         _exit(127);
     }
     return launched;
@@ -249,12 +272,19 @@ std::optional<WindowBox> XSession::geometry(Window window) {
 }
 
 std::string XSession::title(Window window) {
-    char *name = nullptr;
+    const Atom name = XInternAtom(m_display, "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(m_display, "UTF8_STRING", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char *data = nullptr;
     std::string title;
-    if (XFetchName(m_display, window, &name) && name)
-        title = name;
-    if (name)
-        XFree(name);
+    if (XGetWindowProperty(m_display, window, name, 0, 1024, False, utf8, &type, &format, &count,
+                           &after, &data) == Success &&
+        data && format == 8)
+        title.assign(reinterpret_cast<const char *>(data), count);
+    if (data)
+        XFree(data);
     return title;
 }
 
@@ -282,6 +312,46 @@ void XSession::typeText(const std::string &asciiLetters) {
         XTestFakeKeyEvent(m_display, code, False, CurrentTime);
     }
     XFlush(m_display);
+}
+
+ScratchHome::ScratchHome() {
+    char pattern[] = "/tmp/tonalmatic-home-XXXXXX";
+    m_root = mkdtemp(pattern);
+    for (const char *sub : {"config", "cache", "data", "runtime", "tmp"})
+        std::filesystem::create_directory(m_root / sub);
+    chmod((m_root / "runtime").c_str(), 0700);
+}
+
+ScratchHome::~ScratchHome() {
+    std::error_code ignored;
+    std::filesystem::remove_all(m_root, ignored);
+}
+
+std::vector<std::string> ScratchHome::environment(const std::vector<std::string> &extra) const {
+    const std::string root = m_root.string();
+    std::vector<std::string> replacements = {"QT_QPA_PLATFORM=xcb",
+                                             "HOME=" + root,
+                                             "XDG_CONFIG_HOME=" + root + "/config",
+                                             "XDG_CACHE_HOME=" + root + "/cache",
+                                             "XDG_DATA_HOME=" + root + "/data",
+                                             "XDG_RUNTIME_DIR=" + root + "/runtime",
+                                             "TMPDIR=" + root + "/tmp"};
+    replacements.insert(replacements.end(), extra.begin(), extra.end());
+    const auto replaced = [&](const std::string &variable) {
+        // Qt's own settings of the caller (say, the offscreen platform of the test run) and its
+        // display go too: the session names its own.
+        if (variable.rfind("QT_", 0) == 0 || variable.rfind("DISPLAY=", 0) == 0)
+            return true;
+        const std::string name = variable.substr(0, variable.find('=') + 1);
+        return std::any_of(replacements.begin(), replacements.end(),
+                           [&](const std::string &r) { return r.rfind(name, 0) == 0; });
+    };
+    std::vector<std::string> env;
+    for (char **entry = environ; *entry; ++entry)
+        if (!replaced(*entry))
+            env.push_back(*entry);
+    env.insert(env.end(), replacements.begin(), replacements.end());
+    return env;
 }
 
 std::optional<long> procStatusKilobytes(pid_t pid, const std::string &field) {

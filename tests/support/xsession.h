@@ -4,17 +4,21 @@
 // would meet them: when their windows appear on the server, when their pixels land there, and
 // what clicks and keys they receive.
 
-#include <X11/Xlib.h>
-
 #include <sys/types.h>
 
 #include <chrono>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+struct _XDisplay;
+union _XEvent;
+
 namespace tonalmatic {
+
+using XWindow = unsigned long; // Xlib's Window, kept out of this header with Xlib's macros
 
 using Clock = std::chrono::steady_clock;
 
@@ -50,7 +54,7 @@ class XSession {
     // The first top-level window of process `pid` that the server maps from now on, with the
     // moment its MapNotify arrived; nullopt after `timeout` or when the process ended.
     struct Mapped {
-        Window window = 0;
+        XWindow window = 0;
         Clock::time_point at;
     };
     std::optional<Mapped> waitForMap(pid_t pid, Clock::duration timeout);
@@ -62,9 +66,9 @@ class XSession {
     std::optional<Mapped> firstDrawingOfNewWindow(Clock::time_point since, Clock::duration timeout,
                                                   Clock::duration settle);
 
-    std::optional<WindowBox> geometry(Window window);
-    std::string title(Window window);
-    void focus(Window window);
+    std::optional<WindowBox> geometry(XWindow window);
+    std::string title(XWindow window);
+    void focus(XWindow window);
     // Moves the pointer to the root position and presses and releases the first button;
     // returns the moment just before the release was sent.
     Clock::time_point click(int x, int y);
@@ -78,18 +82,36 @@ class XSession {
     };
 
     bool startServer(const std::string &screen);
-    bool nextEvent(XEvent &event, Clock::time_point deadline);
-    void track(const XEvent &event);
-    bool isViewable(Window window);
-    pid_t ownerPid(Window window);
+    bool nextEvent(_XEvent &event, Clock::time_point deadline);
+    void track(const _XEvent &event);
+    bool isViewable(XWindow window);
+    pid_t ownerPid(XWindow window);
 
     pid_t m_server = -1;
-    Display *m_display = nullptr;
+    _XDisplay *m_display = nullptr;
     std::string m_displayName;
     std::string m_error;
     int m_damageEventBase = 0;
-    std::map<Window, TrackedWindow> m_windows;
+    std::map<XWindow, TrackedWindow> m_windows;
     std::vector<Mapped> m_maps; // top-level maps not yet claimed by waitForMap
+};
+
+// A program run as a new user's first: its own home, settings, caches, runtime and temporary
+// folders, removed again afterwards.
+class ScratchHome {
+  public:
+    ScratchHome();
+    ~ScratchHome();
+    ScratchHome(const ScratchHome &) = delete;
+    ScratchHome &operator=(const ScratchHome &) = delete;
+
+    const std::filesystem::path &root() const { return m_root; }
+    // This process's environment with the folders above, the X platform plug-in and
+    // `extra` ("NAME=value", replacing a variable of the same name).
+    std::vector<std::string> environment(const std::vector<std::string> &extra = {}) const;
+
+  private:
+    std::filesystem::path m_root;
 };
 
 // The value of a "Vm..." line of /proc/<pid>/status, in kilobytes; nullopt when unreadable.
