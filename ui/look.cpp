@@ -54,12 +54,11 @@ class CentreWhenShown : public QObject {
 
 void applyApplicationLook(QApplication &app) {
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    app.setWindowIcon(programIcon());
+    app.setWindowIcon(windowIcon());
 }
 
 void prepareWindow(QWidget *window) {
-    window->setWindowTitle(WindowCaption);
-    window->setWindowIcon(programIcon());
+    window->setWindowTitle(WindowCaption); // the icon is the application's
     window->setFont(windowFont());
     window->setPalette(windowPalette(window->palette()));
     window->setAutoFillBackground(true);

@@ -111,11 +111,12 @@ QString descriptionName(int index) {
     return QStringLiteral("txtResult(%1)").arg(index);
 }
 
-// Picture boxes have no border and take the size of their picture, keeping their top-left corner.
+// Picture boxes have no border and take the size of their picture in layout units, keeping their
+// top-left corner; on a screen that scales by 2 the picture drawn at twice the size fills them.
 void showPicture(QLabel *box, const QString &key, const QString &resourcePath) {
-    const QPixmap picture(resourcePath);
+    const QPixmap picture = loadPicture(resourcePath, box->devicePixelRatioF());
     box->setPixmap(picture);
-    box->resize(picture.size());
+    box->resize(picture.deviceIndependentSize().toSize());
     box->setProperty("pictureKey", key);
 }
 
