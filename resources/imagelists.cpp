@@ -1,7 +1,8 @@
 #include "imagelists.h"
 
-#include <QFile>
+#include <QFileInfo>
 #include <QIconEngine>
+#include <QImageReader>
 #include <QPainter>
 #include <QPixmapCache>
 
@@ -100,8 +101,11 @@ QString atTwiceTheSize(const QString &resourcePath) {
 // The icon's renderings are asked for again with every window; a picture is held by its box.
 QPixmap cachedPixmap(const QString &resourcePath) {
     QPixmap pixmap;
-    if (!QPixmapCache::find(resourcePath, &pixmap) && pixmap.load(resourcePath))
-        QPixmapCache::insert(resourcePath, pixmap);
+    if (!QPixmapCache::find(resourcePath, &pixmap)) {
+        pixmap = readPicture(resourcePath);
+        if (!pixmap.isNull())
+            QPixmapCache::insert(resourcePath, pixmap);
+    }
     return pixmap;
 }
 
@@ -149,10 +153,10 @@ class ProgramIconEngine final : public QIconEngine {
             if (rendered > m_largestSide)
                 break;
             const QString path = QStringLiteral(":/icon/tonalmatic-%1.png").arg(rendered);
-            for (const auto &[pixels, file] : {std::pair{rendered, path},
-                                                std::pair{2 * rendered, atTwiceTheSize(path)}}) {
-                const bool better = chosenSide < side ? pixels > chosenSide
-                                                      : pixels >= side && pixels < chosenSide;
+            for (const auto &[pixels, file] :
+                 {std::pair{rendered, path}, std::pair{2 * rendered, atTwiceTheSize(path)}}) {
+                const bool better =
+                    chosenSide < side ? pixels > chosenSide : pixels >= side && pixels < chosenSide;
                 if (better) {
                     chosen = file;
                     chosenSide = pixels;
@@ -208,16 +212,24 @@ std::optional<QString> findPicture(const ImageList &list, const QString &key) {
     return it->resourcePath;
 }
 
+// Left to guess, Qt's image reader would load every image format plug-in there is (and the SVG
+// module with one) just to ask each whether it reads the file.
+QPixmap readPicture(const QString &resourcePath) {
+    QImageReader reader(resourcePath, QFileInfo(resourcePath).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
 QPixmap loadPicture(const QString &resourcePath, qreal devicePixelRatio) {
     // Qt's image reader gives a file named "...@2x" a device pixel ratio of 2 itself.
     if (devicePixelRatio > 1) {
-        QPixmap sharp(atTwiceTheSize(resourcePath));
+        QPixmap sharp = readPicture(atTwiceTheSize(resourcePath));
         if (!sharp.isNull()) {
             sharp.setDevicePixelRatio(2);
             return sharp;
         }
     }
-    return QPixmap(resourcePath);
+    return readPicture(resourcePath);
 }
 
 QIcon programIcon() {

@@ -34,6 +34,9 @@ std::optional<QString> findPicture(const ImageList &list, const QString &key);
 // Either way it measures the same in layout units: see QPixmap::deviceIndependentSize().
 QPixmap loadPicture(const QString &resourcePath, qreal devicePixelRatio);
 
+// The picture at `resourcePath`, read as the format its suffix names and nothing else.
+QPixmap readPicture(const QString &resourcePath);
+
 // Every rendered size of the icon (16 .. 256 px, each also rendered at twice the size), so the
 // platform can pick. A size is read from the resources only when first drawn.
 QIcon programIcon();
