@@ -156,7 +156,11 @@ ResultWindow::ResultWindow(const Reading &reading)
     tabs->addTab(DayNumberTitle);
     tabs->setDrawBase(false);
     tabs->resize(tabs->sizeHint().boundedTo(QSize(tabs->width(), tabs->sizeHint().height())));
+    // The first pictures stay only where the reading has none of its own (see choosePictures);
+    // the others would be decoded for nothing.
     for (const PictureBox &box : pictureBoxes) {
+        if (findPicture(box.list(), reading.*box.field))
+            continue;
         const QString key = QString::fromLatin1(box.initialKey);
         showPicture(control<QLabel>(this, box.name), key, *findPicture(box.list(), key));
     }
