@@ -3,6 +3,7 @@
 #include <QString>
 #include <QUrl>
 
+class QPrinter;
 class QTextDocument;
 class QWidget;
 
@@ -11,6 +12,7 @@ namespace tonalmatic {
 enum class MessageIcon { Information, Critical, Question, Exclamation };
 enum class MessageButtons { Ok, YesNo };
 enum class MessageAnswer { Ok, Yes, No };
+enum class PrintOutcome { Printed, NoPrinter, Failed };
 
 struct FileDialogRequest {
     QString title;
@@ -18,6 +20,7 @@ struct FileDialogRequest {
     QString defaultSuffix; // without the dot
     bool mustExist = false;
     bool confirmOverwrite = false;
+    bool refuseReadOnly = false; // a file or folder the program may not write is not accepted
 };
 
 // Everything that leaves the program or blocks for the user goes through here, so that tests
@@ -34,8 +37,8 @@ class Platform {
     virtual QString chooseFileToSave(QWidget *parent, const FileDialogRequest &request) = 0;
     // Hands the address to the desktop; false when nothing would open it.
     virtual bool openWebAddress(const QUrl &address) = 0;
-    // Prints on the default printer; false when there is none or it failed.
-    virtual bool printDocument(const QTextDocument &document) = 0;
+    // Prints the whole document on the default printer as one job, without asking anything.
+    virtual PrintOutcome printDocument(const QTextDocument &document) = 0;
     // Empties the clipboard and the selection, each only while it holds what this program put
     // there: what another program copied belongs to the user.
     virtual void clearOwnClipboard() = 0;
@@ -45,6 +48,9 @@ class Platform {
 Platform &platform();
 // Installs `replacement` (not owned), or the real platform again for nullptr.
 void setPlatform(Platform *replacement);
+
+// Prints the whole document on `printer` as one job, laid out as the printer's pages ask.
+PrintOutcome printWholeDocument(const QTextDocument &document, QPrinter &printer);
 
 // The application title, the caption of every message box.
 inline const QString ApplicationTitle = QStringLiteral("Tonalmatic");

@@ -1,12 +1,18 @@
 #include "platform.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QTextDocument>
+
+#include <memory>
 
 namespace tonalmatic {
 
@@ -24,6 +30,12 @@ QMessageBox::Icon toQt(MessageIcon icon) {
         return QMessageBox::Warning;
     }
     return QMessageBox::NoIcon;
+}
+
+// A file, or the folder a new file would go into, that this program may not write.
+bool isReadOnlyChoice(const QString &path) {
+    const QFileInfo file(path);
+    return file.exists() ? !file.isWritable() : !QFileInfo(file.absolutePath()).isWritable();
 }
 
 void configure(QFileDialog &dialog, const FileDialogRequest &request) {
@@ -52,28 +64,21 @@ class QtPlatform final : public Platform {
     }
 
     QString chooseFileToOpen(QWidget *parent, const FileDialogRequest &request) override {
-        QFileDialog dialog(parent);
-        configure(dialog, request);
-        dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        dialog.setFileMode(request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+        return chooseFile(parent, request, QFileDialog::AcceptOpen);
     }
 
     QString chooseFileToSave(QWidget *parent, const FileDialogRequest &request) override {
-        QFileDialog dialog(parent);
-        configure(dialog, request);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+        return chooseFile(parent, request, QFileDialog::AcceptSave);
     }
 
     bool openWebAddress(const QUrl &address) override { return QDesktopServices::openUrl(address); }
 
-    bool printDocument(const QTextDocument &document) override {
-        QPrinter printer; // the default printer
-        if (!printer.isValid())
-            return false;
-        document.print(&printer);
-        return true;
+    PrintOutcome printDocument(const QTextDocument &document) override {
+        const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
+        if (defaultPrinter.isNull())
+            return PrintOutcome::NoPrinter;
+        QPrinter printer(defaultPrinter);
+        return printWholeDocument(document, printer);
     }
 
     void clearOwnClipboard() override {
@@ -83,12 +88,47 @@ class QtPlatform final : public Platform {
         if (clipboard->supportsSelection() && clipboard->ownsSelection())
             clipboard->clear(QClipboard::Selection);
     }
+
+  private:
+    // Asks again, each time a new dialog with an empty name, until the choice is one the request
+    // accepts or the user cancels.
+    QString chooseFile(QWidget *parent, const FileDialogRequest &request,
+                       QFileDialog::AcceptMode mode) {
+        for (;;) {
+            QFileDialog dialog(parent);
+            configure(dialog, request);
+            dialog.setAcceptMode(mode);
+            dialog.setFileMode(request.mustExist ? QFileDialog::ExistingFile
+                                                 : QFileDialog::AnyFile);
+            if (dialog.exec() != QDialog::Accepted)
+                return {};
+            const QString chosen = dialog.selectedFiles().value(0);
+            if (!request.refuseReadOnly || !isReadOnlyChoice(chosen))
+                return chosen;
+            showMessage(parent,
+                        QStringLiteral("%1 is read-only. Please choose another file.")
+                            .arg(QDir::toNativeSeparators(chosen)),
+                        MessageIcon::Exclamation, MessageButtons::Ok);
+        }
+    }
 };
 
 QtPlatform realPlatform;
 Platform *current = &realPlatform;
 
 } // namespace
+
+PrintOutcome printWholeDocument(const QTextDocument &document, QPrinter &printer) {
+    // Laid out on the printer's own pages: a document that already has pages prints as it is,
+    // where one without would get page numbers and margins added.
+    const std::unique_ptr<QTextDocument> pages(document.clone());
+    pages->documentLayout()->setPaintDevice(&printer);
+    pages->setPageSize(printer.pageLayout().paintRectPixels(printer.resolution()).size());
+    pages->print(&printer);
+    const QPrinter::PrinterState state = printer.printerState();
+    return state == QPrinter::Error || state == QPrinter::Aborted ? PrintOutcome::Failed
+                                                                  : PrintOutcome::Printed;
+}
 
 Platform &platform() {
     return *current;

@@ -1,6 +1,10 @@
 #include "catalogues.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
+
+#include <vector>
 
 using namespace tonalmatic;
 
@@ -107,6 +111,92 @@ const NumberTexts numberTexts[DayNumberCount] = {
      {"Citlalicue is known to be the goddess of", 290},
      {"Citlalicue is known to be the goddess of", 290}}, // 13
 };
+
+// Wordings a careful reader found wrong, doubtful or misspelt; none may come
+// back. Matched case-insensitively; a match lying wholly inside a text's fixed
+// opening is let be, since the openings are held word for word above, slips
+// and all (for example "Jeweled", "symbolizes" and "this day numbers").
+struct Forbidden {
+    const char *pattern;
+    const char *reason;
+};
+
+const Forbidden forbiddenWordings[] = {
+    {R"(\bcenter)", "British spelling: centre"},
+    {R"(\bhonor)", "British spelling: honour"},
+    {R"(\bjeweled\b)", "British spelling: jewelled"},
+    {R"(\bdisk)", "British spelling: disc"},
+    {R"(\b(color|favor|labor|vigor|humor)\w*)", "British spelling: -our"},
+    {R"((?!(?-i:Place of Duality))place of duality)", "one case form: Place of Duality"},
+    {R"((?!(?-i:Jaguar Warriors))jaguar warriors)", "one case form: Jaguar Warriors"},
+    {R"((?!(?-i:Eagle Warriors))eagle warriors)", "one case form: Eagle Warriors"},
+    {R"(\bself (sufficient|sacrificing|reliant)\b)", "hyphenate self- compounds"},
+    {R"(\band sacrificing\b)", "self-sacrificing"},
+    {R"(\bintrovert\b)", "introverted"},
+    {R"(\bnumbers')", "no possessive apostrophe after numbers"},
+    {R"(old moon god carries)", "comma after Old Moon God"},
+    {R"(flowing waters rules)", "comma after the flowing waters"},
+    {R"(\bthat makes the maize)", "which makes the maize"},
+    {R"(\bfull handful\b)", "ten fingers fill two hands, not one"},
+    {R"(\bflint\b[^.]*\bsparks?\b|\bsparks?\b[^.]*\bflint\b)",
+     "the Aztecs drilled fire; flint made knives, not sparks"},
+    {R"(\blong before the mexica\b)", "the sources only call him a god of the Otomi"},
+    {R"((?<!among )the most honoured)", "Eagle and Jaguar Warriors were equals"},
+    {R"(\bpride of the aztec army\b)", "Eagle and Jaguar Warriors were equals"},
+    {R"(\bgave their blood\b|\bsacrificed to set the sun moving\b)",
+     "the gods died, then the wind set the Fifth Sun moving"},
+    {R"(tlazolteotl, and crops grew)", "two traditions: the crops belong to one tale"},
+};
+
+// Claims that must stay, so that related texts keep telling the same story.
+enum class Source { SignDescription, GodDescription };
+
+struct Required {
+    Source source;
+    const char *name; // the day sign or the god
+    const char *phrase;
+};
+
+const Required requiredClaims[] = {
+    {Source::SignDescription, "Ehecatl", "stood still"},
+    {Source::SignDescription, "Ehecatl", "wind of Ehecatl"},
+    {Source::GodDescription, "Tonatiuh", "stood still"},
+    {Source::GodDescription, "Tonatiuh", "wind of Ehecatl"},
+    {Source::GodDescription, "Xolotl", "sun stood still"},
+    {Source::SignDescription, "Cipactli", "Tlaltecuhtli"},
+    {Source::GodDescription, "Tlaltecuhtli", "Cipactli"},
+    {Source::GodDescription, "Centeotl", "In one tale"},
+    {Source::SignDescription, "Cuauhti", "among the most honoured"},
+    {Source::SignDescription, "Ocelotl", "among the most honoured"},
+};
+
+struct ListedText {
+    std::string where;
+    const QString *text;
+    Expected expected;
+};
+
+// Every long text of both catalogues with its listed opening and length.
+std::vector<ListedText> listedTexts() {
+    std::vector<ListedText> texts;
+    for (int r = 0; r < DayNameCount; ++r) {
+        const DaySignRow &row = DaySignCatalogue()[r];
+        const std::string where = row.DaySign.toStdString();
+        texts.push_back(
+            {where + " description", &row.DaySignDescription, signTexts[r].description});
+        texts.push_back({where + " god", &row.DaySignGodDescription, signTexts[r].godDescription});
+    }
+    for (int n = 1; n <= DayNumberCount; ++n) {
+        const DayNoRow &row = DayNoCatalogue()[n - 1];
+        const NumberTexts &listed = numberTexts[n - 1];
+        const std::string where = row.DayNoName.toStdString();
+        texts.push_back({where + " description", &row.DayNoDescription, listed.description});
+        texts.push_back({where + " god 1", &row.DayNoGodDescription1, listed.godDescription1});
+        texts.push_back({where + " god 2", &row.DayNoGodDescription2, listed.godDescription2});
+    }
+    return texts;
+}
+
 void expectText(const QString &text, const Expected &expected, const std::string &where) {
     EXPECT_TRUE(text.startsWith(QLatin1String(expected.opening)))
         << where << ": " << text.left(80).toStdString();
@@ -133,19 +223,48 @@ const QString &godTextOf(const QString &god) {
 }
 
 TEST(CatalogueTexts, OpenAndMeasureAsListed) {
-    for (int r = 0; r < DayNameCount; ++r) {
-        const DaySignRow &row = DaySignCatalogue()[r];
-        const std::string where = row.DaySign.toStdString();
-        expectText(row.DaySignDescription, signTexts[r].description, where + " description");
-        expectText(row.DaySignGodDescription, signTexts[r].godDescription, where + " god");
+    for (const ListedText &listed : listedTexts())
+        expectText(*listed.text, listed.expected, listed.where);
+}
+
+TEST(CatalogueTexts, NoFlaggedWordingComesBack) {
+    for (const Forbidden &rule : forbiddenWordings) {
+        const QRegularExpression pattern(QString::fromUtf8(rule.pattern),
+                                         QRegularExpression::CaseInsensitiveOption);
+        ASSERT_TRUE(pattern.isValid()) << rule.pattern;
+        for (const ListedText &listed : listedTexts()) {
+            const qsizetype openingEnd = qsizetype(qstrlen(listed.expected.opening));
+            auto matches = pattern.globalMatch(*listed.text);
+            while (matches.hasNext()) {
+                const QRegularExpressionMatch match = matches.next();
+                EXPECT_LE(match.capturedEnd(), openingEnd)
+                    << listed.where << ": \"" << match.captured().toStdString() << "\" ("
+                    << rule.reason << ")";
+            }
+        }
     }
-    for (int n = 1; n <= DayNumberCount; ++n) {
-        const DayNoRow &row = DayNoCatalogue()[n - 1];
-        const std::string where = row.DayNoName.toStdString();
-        expectText(row.DayNoDescription, numberTexts[n - 1].description, where + " description");
-        expectText(row.DayNoGodDescription1, numberTexts[n - 1].godDescription1, where + " god 1");
-        expectText(row.DayNoGodDescription2, numberTexts[n - 1].godDescription2, where + " god 2");
+}
+
+const QString &describedText(Source source, const QString &name) {
+    for (const DaySignRow &row : DaySignCatalogue()) {
+        if (source == Source::SignDescription && row.DaySign == name)
+            return row.DaySignDescription;
+        if (source == Source::GodDescription && row.DaySignGod == name)
+            return row.DaySignGodDescription;
     }
+    for (const DayNoRow &row : DayNoCatalogue())
+        if (source == Source::GodDescription && row.DayNoGod == name)
+            return row.DayNoGodDescription2;
+    ADD_FAILURE() << name.toStdString() << " is in neither catalogue";
+    static const QString none;
+    return none;
+}
+
+TEST(CatalogueTexts, RelatedTextsTellTheSameStory) {
+    for (const Required &claim : requiredClaims)
+        EXPECT_TRUE(describedText(claim.source, QLatin1String(claim.name))
+                        .contains(QLatin1String(claim.phrase)))
+            << claim.name << " should say \"" << claim.phrase << "\"";
 }
 
 TEST(CatalogueTexts, SharedTextsAreHeldOnce) {

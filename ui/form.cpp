@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTextEdit>
 
 namespace tonalmatic {
 
@@ -66,6 +67,17 @@ QPlainTextEdit *description(QWidget *parent) {
     return box;
 }
 
+QTextEdit *richText(QWidget *parent) {
+    auto *box = new QTextEdit(parent);
+    box->setReadOnly(true);
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Window-coloured like any document, whatever the window around it.
+    box->setPalette(QGuiApplication::palette());
+    return box;
+}
+
 QWidget *create(const ControlSpec &entry, QWidget *parent) {
     switch (entry.kind) {
     case ControlKind::Label:
@@ -94,6 +106,8 @@ QWidget *create(const ControlSpec &entry, QWidget *parent) {
         return new QLabel(parent);
     case ControlKind::Description:
         return description(parent);
+    case ControlKind::RichText:
+        return richText(parent);
     case ControlKind::TabStrip:
         return new QTabBar(parent);
     }

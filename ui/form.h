@@ -26,6 +26,7 @@ enum class ControlKind {
     Line,        // horizontal rule
     Picture,     // takes the size of its picture
     Description, // read-only, wrapped, scrolling text
+    RichText,    // read-only, wrapped, scrolling formatted text
     TabStrip,
 };
 

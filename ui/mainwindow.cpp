@@ -5,6 +5,7 @@
 #include "lifecycle.h"
 #include "platform.h"
 #include "reading.h"
+#include "readingfile.h"
 #include "resultwindow.h"
 #include "weblinks.h"
 #include "wording.h"
@@ -72,6 +73,8 @@ MainWindow::MainWindow()
 void MainWindow::wireControls() {
     connect(control<QPushButton>(this, "cmdCalculate"), &QPushButton::clicked, this,
             &MainWindow::calculate);
+    connect(control<QPushButton>(this, "cmdOpen"), &QPushButton::clicked, this,
+            &MainWindow::openSavedReading);
 
     setTabOrder(m_name, m_month);
     setTabOrder(m_month, m_day);
@@ -136,6 +139,15 @@ void MainWindow::setInputs(const QString &name, const QString &day, const QStrin
     select(m_day, day);
     select(m_month, month);
     select(m_year, year);
+}
+
+void MainWindow::openSavedReading() {
+    const std::optional<SavedReading> saved = OpenReadingFile(this);
+    if (!saved)
+        return;
+    setInputs(saved->name, saved->day, saved->month, saved->year);
+    calculate();
+    hideLeavingWindow();
 }
 
 void MainWindow::bringCoBrandToFront() {

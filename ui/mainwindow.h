@@ -21,6 +21,9 @@ class MainWindow : public ReadingWindow {
     void setInputs(const QString &name, const QString &day, const QString &month,
                    const QString &year);
 
+    // Reads a saved reading into the controls and calculates it; a refused file changes nothing.
+    void openSavedReading();
+
     void bringCoBrandToFront();
     void bringFullBrandToFront();
 

@@ -1,5 +1,6 @@
 #include "resultwindow.h"
 
+#include "clipboardguard.h"
 #include "form.h"
 #include "imagelists.h"
 #include "lifecycle.h"
@@ -8,7 +9,6 @@
 #include "weblinks.h"
 #include "wording.h"
 
-#include <QEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -120,27 +120,6 @@ void showPicture(QLabel *box, const QString &key, const QString &resourcePath) {
     box->setProperty("pictureKey", key);
 }
 
-// Text copied out of a description does not outlive the next touch of the box.
-class ClipboardGuard : public QObject {
-  public:
-    using QObject::QObject;
-
-  protected:
-    bool eventFilter(QObject *watched, QEvent *event) override {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-            platform().clearOwnClipboard();
-            break;
-        default:
-            break;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
-
 ResultWindow::ReportOpener &reportOpener() {
     static ResultWindow::ReportOpener opener;
     return opener;
@@ -186,13 +165,8 @@ void ResultWindow::wireControls() {
     connect(control<QPushButton>(this, "cmdSave"), &QPushButton::clicked, this,
             &ResultWindow::openReport);
 
-    auto *guard = new ClipboardGuard(this);
-    for (int i = 0; i < DescriptionCount; ++i) {
-        auto *box = control<QPlainTextEdit>(this, qPrintable(descriptionName(i)));
-        box->viewport()->setMouseTracking(true);
-        box->viewport()->installEventFilter(guard);
-        connect(box, &QPlainTextEdit::textChanged, this, [] { platform().clearOwnClipboard(); });
-    }
+    for (int i = 0; i < DescriptionCount; ++i)
+        clearClipboardOnTouch(control<QPlainTextEdit>(this, qPrintable(descriptionName(i))));
 }
 
 void ResultWindow::load(const Reading &reading) {

@@ -1,23 +1,13 @@
 #pragma once
 
 #include "reading.h"
+#include "report.h"
 
 #include "readingwindow.h"
 
 #include <functional>
 
 namespace tonalmatic {
-
-// What a report is made of: the shown values, and the five description texts as loaded,
-// including the first day-number god text that the window never shows.
-struct ReportValues {
-    QString PersonName;
-    qint16 BirthYear = 0;
-    QString BirthMonth;
-    qint16 BirthDay = 0;
-    QString aztecResult[8]; // captions of lblAztecResult(0) and (2) to (7); index 1 stays empty
-    QString txtResult[5];
-};
 
 // The reading on two tab pages: the day sign and its god, the day number and its god.
 class ResultWindow : public ReadingWindow {

@@ -39,6 +39,8 @@ inline const QString MoreDetails = QStringLiteral("Click here for more details")
 inline const QString ForumInvitation =
     QStringLiteral("Talk about your reading with others in our forum at %1");
 inline const QString VisitInvitation = QStringLiteral("Click here to visit %1");
+inline const QString ForumBoast = QStringLiteral("Visit the most popular online discussion forum!");
+inline const QString VisitNowInvitation = QStringLiteral("Click and visit %1 now!");
 inline const QString PictureCredit = QStringLiteral("Original pictures by %1");
 
 } // namespace tonalmatic::wording

@@ -800,9 +800,11 @@ def tlazolteotl():
         out.append(ell(mx, my, 9, 6, WHITE, T, ang))
         out.append(ell(x0 + math.cos(a) * 36, 44 + math.sin(a) * 36, 5, 2.5, OCHRE, T, ang + 90))
     out += torso(WHITE, RED)
-    black = [([(30, 90), (66, 92), (64, 108), (30, 108)], INK)]
-    out += human(SKIN, paints=black, spool=None, mouth=False)
-    out.append(path("M 50 99 L 57 99", NONE, 2, WHITE))
+    # her black mouth: full lips painted black, the cheek and chin left bare,
+    # so the paint reads as lips and cannot be taken for a beard
+    out += human(SKIN, spool=None, mouth=False)
+    out.append(path("M 54 93.5 Q 50 96 47 99.5 Q 51 107 60 104 Q 63 99 60 94.5 Z", INK, T))
+    out.append(path("M 49 99.5 Q 54 98.8 59 99.5", NONE, 1.2, WHITE))
     # band of unspun cotton
     out.append(blob([(50, 58), (52, 46), (62, 40), (74, 44), (86, 38), (98, 44), (110, 40),
                      (118, 50), (116, 60)], WHITE))
@@ -928,12 +930,16 @@ def chalchihuihtotolin():
     out += plume_fan(74, 32, [-130, -100, -70], 22, 6, [JADE, TURQ, JADE])
     out.append(blob([(50, 44), (66, 30), (88, 34), (96, 54), (90, 74), (70, 80), (54, 68)],
                     BLUE))
-    out.append(poly([(52, 50), (30, 60), (52, 64)], OCHRE))
-    # fleshy snood over the beak and wattle down the throat
-    out.append(blob([(58, 42), (48, 42), (40, 52), (36, 72), (40, 86), (48, 82), (48, 62),
-                     (58, 52)], RED))
+    # fleshy snood hanging from the brow beside the beak, wattle down the throat
+    out.append(blob([(60, 38), (54, 40), (50, 50), (48, 66), (50, 82), (56, 80), (56, 64),
+                     (60, 50)], RED))
     out.append(blob([(60, 72), (54, 86), (58, 100), (70, 106), (78, 98), (72, 86),
                      (70, 74)], RED))
+    # the hooked beak, drawn last so it stays in view
+    out.append(path("M 56 46 Q 40 44 24 54 Q 20 58 24 62 Q 28 58 34 60 Q 46 64 56 62 Z",
+                    OCHRE))
+    out.append(line_([(30, 58), (54, 55)], T))
+    out.append(circ(48, 51, 1.8, INK, 0))
     out += round_eye(72, 50, 7)
     # jade earring and collar of jade beads
     out += ear_spool(88, 64, 6, JADE, WHITE)
@@ -952,17 +958,18 @@ def tonatiuh():
     rays = []
     for k in range(8):
         a = math.radians(-90 + 45 * k)
-        a1, a2 = a - math.radians(14), a + math.radians(14)
-        r_tip = 73 if k % 2 == 0 else 64
-        rays.append(poly([(cx + 44 * math.cos(a1), cy + 44 * math.sin(a1)),
+        a1, a2 = a - math.radians(13), a + math.radians(13)
+        r_tip = 78 if k % 2 == 0 else 70
+        rays.append(poly([(cx + 54 * math.cos(a1), cy + 54 * math.sin(a1)),
                           (cx + r_tip * math.cos(a), cy + r_tip * math.sin(a)),
-                          (cx + 44 * math.cos(a2), cy + 44 * math.sin(a2))],
+                          (cx + 54 * math.cos(a2), cy + 54 * math.sin(a2))],
                          RED if k % 2 == 0 else OCHRE))
     out += rays
-    out.append(circ(cx, cy, 52, RED))
-    out += [circ(cx + 47 * math.cos(math.radians(a)), cy + 47 * math.sin(math.radians(a)),
-                 3, JADE, T) for a in range(0, 360, 30)]
-    out.append(circ(cx, cy, 42, OCHRE))
+    # a narrow jewelled rim, so the face fills most of the disc
+    out.append(circ(cx, cy, 60, RED))
+    out += [circ(cx + 56 * math.cos(math.radians(a)), cy + 56 * math.sin(math.radians(a)),
+                 2.6, JADE, T) for a in range(0, 360, 30)]
+    out.append(circ(cx, cy, 52, OCHRE))
 
     def face():
         res = human(RED, hair=INK, spool=JADE,
@@ -971,7 +978,7 @@ def tonatiuh():
         res += eye(66, 76, 1.15)
         res += headband(JADE, OCHRE)
         return res
-    out.append(scaled(face, 80, 80, 0.64, 82, 88))
+    out.append(scaled(face, 79, 79, 0.88, 82, 86))
     return out
 
 

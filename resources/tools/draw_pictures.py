@@ -251,41 +251,66 @@ def ocelotl():
 
 
 def acatl():
-    leaves = [
-        path("M80 38 C66 20 48 14 34 16 C44 28 60 38 80 38 Z", JADE),
-        path("M80 38 C94 20 112 14 126 16 C116 28 100 38 80 38 Z", JADE),
-        path("M80 38 C70 22 72 8 80 4 C88 8 90 22 80 38 Z", JADE),
+    # A reed arrow shaft, drawn upright and then tilted: flint point below,
+    # cord bindings, and a fletching of black-tipped white feathers.
+    feathers = []
+    for side in (-1, 1):
+        x = lambda v: 80 + side * v
+        feathers.append(path(f"M{x(9)} 66 C{x(26)} 56 {x(32)} 28 {x(28)} 0 "
+                             f"C{x(18)} 10 {x(11)} 24 {x(9)} 34 Z", WHITE, 3))
+        feathers.append(path(f"M{x(28)} 0 C{x(18)} 10 {x(15)} 14 {x(13)} 20 "
+                             f"C{x(22)} 18 {x(27)} 12 {x(28)} 0 Z", INK, 2))
+        feathers.append(line(f"M{x(10)} 60 C{x(19)} 52 {x(23)} 38 {x(23)} 22", INK, 2))
+    arrow = [
+        *feathers,
+        path("M80 66 C70 48 70 20 80 -2 C90 20 90 48 80 66 Z", WHITE, 3),
+        path("M80 -2 C76 6 75 11 75 16 C78 15 82 15 85 16 C85 11 84 6 80 -2 Z", INK, 2),
+        rect(69, 28, 22, 100, OCHRE, rx=4),
+        line("M75 36 L75 120", WHITE, 4),
+        path("M80 172 C66 154 62 138 68 126 L92 126 C98 138 94 154 80 172 Z", WHITE),
+        path("M80 172 C66 154 62 138 68 126 L80 126 Z", RED, 3),
+        *[rect(66, y, 28, 12, RED, 3, rx=3) for y in (56, 88, 116)],
+        *[line(f"M66 {y + 6} L94 {y + 6}", INK, 2) for y in (56, 88, 116)],
     ]
-    return 128, [
-        rect(58, 34, 12, 88, JADE, rx=4),
-        rect(90, 34, 12, 88, JADE, rx=4),
-        rect(70, 30, 20, 92, OCHRE, rx=4),
-        *leaves,
-        rect(52, 58, 56, 12, RED, rx=3),
-        rect(52, 92, 56, 12, RED, rx=3),
-        line("M80 70 L80 92", BROWN, 2.5),
-        line("M64 70 L64 92", INK, 2.5),
-        line("M96 70 L96 92", INK, 2.5),
-    ]
+    return 128, [group("translate(80 70) rotate(55) scale(0.8) translate(-80 -78)", *arrow)]
+
+
+def blade(base, bend, tip, half_width, fill, sw=3):
+    """A curved grass blade from base through bend to a pointed tip."""
+    (bx, by), (cx, cy), (tx, ty) = base, bend, tip
+    length = math.hypot(tx - bx, ty - by)
+    nx, ny = -(ty - by) / length * half_width, (tx - bx) / length * half_width
+    d = (f"M{bx - nx:.1f} {by - ny:.1f} Q{cx - nx:.1f} {cy - ny:.1f} {tx} {ty} "
+         f"Q{cx + nx:.1f} {cy + ny:.1f} {bx + nx:.1f} {by + ny:.1f} Z")
+    return path(d, fill, sw)
 
 
 def malinalli():
-    # A jawbone with a tuft of grass, its two strands wound round each other.
-    strand_a = "M68 98 C52 86 84 72 68 60 C52 48 84 36 68 26"
-    strand_b = "M68 98 C84 86 52 72 68 60 C84 48 52 36 68 26"
-    blades = [leaf((68, 34), tip, 3.5) for tip in
-              ((16, 30), (28, 12), (48, 5), (68, 3), (88, 5), (108, 12), (120, 30))]
-    teeth = "".join(poly([(x, 101), (x + 9, 101), (x + 4.5, 89)], WHITE, 2.5)
-                    for x in (16, 25, 34, 43, 80, 89))
+    # The codex glyph: a skull whose crown sprouts a tuft of grass, its
+    # stems twisted together like the rope the grass was braided into.
+    tips = ((12, 44, 40, 16), (30, 14, 56, 10), (62, 2, 72, 10), (100, 2, 90, 10),
+            (128, 10, 108, 12), (148, 34, 126, 18), (154, 62, 140, 34))
+    blades = [blade((84, 34), (bx, by), (tx, ty), 4.5, JADE if i % 2 else OCHRE)
+              for i, (tx, ty, bx, by) in enumerate(tips)]
+    twist_a = "M80 58 C72 52 92 48 84 44 C76 40 92 36 84 30"
+    twist_b = "M88 58 C96 52 76 48 84 44 C92 40 76 36 84 30"
+    skull = path("M34 92 C28 72 42 54 70 54 C98 54 116 68 114 88 C114 100 106 108 98 110 "
+                 "L96 124 L56 124 L54 114 C44 112 38 104 34 92 Z", WHITE)
     return 128, [
-        band(strand_b, OCHRE, 9),
-        band(strand_a, JADE, 9),
         *blades,
-        teeth,
-        path("M12 106 C12 100 16 100 22 102 L104 102 L110 74 C112 66 124 66 126 74 L134 108 "
-             "C134 118 124 122 112 122 L26 122 C16 122 12 116 12 106 Z", WHITE),
-        line("M22 112 L96 112", INK, 2.5),
-        circle(118, 84, 5, RED, 2.5),
+        band(twist_b, OCHRE, 6),
+        band(twist_a, JADE, 6),
+        skull,
+        rect(40, 104, 8, 11, WHITE, 2.5),
+        rect(48, 104, 8, 11, WHITE, 2.5),
+        rect(56, 104, 8, 11, WHITE, 2.5),
+        rect(64, 104, 8, 11, WHITE, 2.5),
+        line("M36 104 L82 104", INK, 3.5),
+        circle(62, 80, 12, INK, 2),
+        circle(62, 80, 6, WHITE, 2.5),
+        dot(60, 80, 3, RED),
+        path("M34 86 L43 90 L36 97 Z", INK, 2),
+        circle(100, 84, 6, RED, 2.5),
     ]
 
 
@@ -318,21 +343,53 @@ def itzcuintli():
     ]
 
 
+def water_curl(x, y, r, width=9):
+    """A wave crest rising from (x, y) and curling over forwards (left)."""
+    def at(u, v):
+        return f"{x + u * r:.1f} {y + v * r:.1f}"
+    d = (f"M{x} {y + 6} C{at(0, -1)} {at(-0.4, -2)} {at(-1.2, -2)} "
+         f"C{at(-2, -2)} {at(-2.2, -1)} {at(-1.6, -0.7)} "
+         f"C{at(-1.2, -0.5)} {at(-0.9, -0.9)} {at(-1.1, -1.2)}")
+    return band(d, BLUE, width) + circle(x - r * 1.1, y - r * 1.25, 3.2, WHITE, 2)
+
+
+def snail_shell(cx, cy, r):
+    """A white snail shell: a coiled whorl ending in a pointed spire."""
+    spire = poly([(cx + r * 0.5, cy - r * 0.7), (cx + r * 1.5, cy - r * 1.1),
+                  (cx + r * 0.9, cy - r * 0.1)], WHITE, 2.5)
+    coil = (f"M{cx:.1f} {cy:.1f} m-{r * 0.3:.1f} 0 "
+            f"a{r * 0.3:.1f} {r * 0.3:.1f} 0 1 1 {r * 0.3:.1f} {r * 0.3:.1f} "
+            f"a{r * 0.6:.1f} {r * 0.6:.1f} 0 0 1 -{r * 0.75:.1f} -{r * 0.6:.1f}")
+    return spire + circle(cx, cy, r, WHITE, 3) + line(coil, INK, 2.5)
+
+
+def jade_bead(cx, cy, r):
+    """A chalchihuitl: a green jade disc with its bored centre."""
+    return circle(cx, cy, r, JADE, 3) + circle(cx, cy, r * 0.42, WHITE, 2)
+
+
 def atl():
-    rings = [circle(x, y, 4.5, WHITE, 2.5) for x, y in
-             ((22, 38), (42, 36), (62, 42), (82, 42), (102, 36), (122, 34), (142, 38))]
-    drops = [teardrop(x, 98, 8) for x in (26, 74, 122)]
-    shells = []
-    for x in (50, 98, 146):
-        shells.append(circle(x, 100, 9, WHITE, 2.5)
-                      + line(f"M{x} 100 m-4 0 a4 4 0 1 1 4 4 a7 7 0 0 1 -7 -7", INK, 2))
+    # A codex stream: a band of water whose crests curl over, with tongues
+    # ending in snail shells and a jade bead, rings of foam and jade drops.
+    stream = path("M8 50 C26 44 46 46 60 48 C76 50 94 44 108 46 C124 48 140 46 152 50 "
+                  "L152 70 C142 72 136 76 132 86 C128 96 118 96 116 84 C112 74 104 74 96 76 "
+                  "C90 80 88 90 80 96 C72 90 70 80 64 76 C56 74 48 74 44 84 "
+                  "C42 96 32 96 28 86 C24 76 18 72 8 70 Z", BLUE)
+    crests = [(52, 50), (96, 48), (140, 49)]
+    foam = [circle(x, y, 3.8, WHITE, 2) for x, y in ((16, 49), (72, 50), (116, 49))]
     return 128, [
-        path("M8 42 C38 30 58 54 88 42 C118 30 138 46 152 42 L152 80 C132 88 116 70 88 80 "
-             "C58 92 38 68 8 80 Z", BLUE),
-        line("M16 62 C40 52 60 72 88 62 C116 52 134 66 146 62", TURQ, 5),
-        *rings,
-        *drops,
-        *shells,
+        *[water_curl(x, y, 13, 10) for x, y in crests],
+        stream,
+        # hide the seam where each crest leaves the surface
+        *[line(f"M{x} {y + 5} L{x} {y - 3}", BLUE, 9) for x, y in crests],
+        *foam,
+        line("M16 62 C40 56 60 68 80 62 C100 56 120 68 144 62", TURQ, 4),
+        *[circle(x, y, 3.2, WHITE, 2) for x, y in ((32, 88), (128, 88), (80, 90))],
+        teardrop(58, 92, 6, JADE),
+        teardrop(102, 92, 6, JADE),
+        snail_shell(34, 106, 11),
+        jade_bead(80, 112, 11),
+        snail_shell(122, 106, 11),
     ]
 
 

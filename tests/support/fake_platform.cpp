@@ -4,9 +4,11 @@
 
 namespace tonalmatic {
 
-bool FakePlatform::printDocument(const QTextDocument &document) {
+PrintOutcome FakePlatform::printDocument(const QTextDocument &document) {
+    if (printOutcome != PrintOutcome::Printed)
+        return printOutcome;
     printedDocuments.append(document.toPlainText());
-    return true;
+    return printer ? printWholeDocument(document, *printer) : PrintOutcome::Printed;
 }
 
 } // namespace tonalmatic

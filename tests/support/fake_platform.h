@@ -36,6 +36,8 @@ class FakePlatform final : public Platform {
     QList<QUrl> openedAddresses;
     bool browserAvailable = true;
     QStringList printedDocuments;
+    QPrinter *printer = nullptr;
+    PrintOutcome printOutcome = PrintOutcome::Printed;
     Held clipboard;
     Held selection;
 
@@ -61,7 +63,8 @@ class FakePlatform final : public Platform {
         return browserAvailable;
     }
 
-    bool printDocument(const QTextDocument &document) override;
+    // Records the document's text; prints it on `printer` too, when a test gives one.
+    PrintOutcome printDocument(const QTextDocument &document) override;
 
     void clearOwnClipboard() override {
         for (Held *held : {&clipboard, &selection})

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+namespace tonalmatic {
+
+// Reading files and stored settings keep their texts in one single-byte code page, Windows-1252,
+// whatever the system's own: files saved on one machine must open on every other.
+QByteArray toCodePage(QStringView text);    // a character the code page lacks becomes "?"
+QString fromCodePage(QByteArrayView bytes); // every byte has a character
+
+// Scrambled text moves every byte of the code page up by this addend, dropping what would pass 255.
+// The smallest addend loses the fewest characters: only "ÿ". Control characters are dropped
+// before scrambling, which keeps CR and LF out of every scrambled text, so a scrambled line can
+// never break a line of a file.
+inline constexpr int ScrambleAddend = 1;
+
+// Code-page bytes of `text` without its control characters, each moved up by the addend.
+QByteArray ScrambleText(QStringView text);
+// The inverse: each byte moved down again; bytes below the addend were never written by
+// ScrambleText and are dropped.
+QString UnscrambleText(QByteArrayView scrambled);
+
+// The characters of `text` that do not come back from scrambling as they were, each once, in
+// order of first appearance: control characters, characters outside the code page (they come
+// back as "?") and those the addend pushes past 255.
+QString charactersLostInScrambling(QStringView text);
+
+} // namespace tonalmatic

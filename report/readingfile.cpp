@@ -1,0 +1,182 @@
+#include "readingfile.h"
+
+#include "calendar.h"
+#include "platform.h"
+#include "scrambler.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+#include <array>
+
+namespace tonalmatic {
+
+namespace {
+
+constexpr int LineCount = 4;
+constexpr char CarriageReturn = '\r';
+constexpr char LineFeed = '\n';
+const QByteArray LineEnd = QByteArrayLiteral("\r\n");
+
+const QString CheckTheFile = QStringLiteral("Please Check The File.");
+const QString SaveFailed = QStringLiteral("The reading could not be saved as %1.\n%2");
+const QString CharactersLost =
+    QStringLiteral("A reading file cannot keep these characters of the name: %1\n"
+                   "The reading will open without them. Save it anyway?");
+
+const FileDialogRequest SaveRequest{.title = QStringLiteral("Tonalmatic"),
+                                    .filter = QStringLiteral("Tonalmatic (*.azt)"),
+                                    .defaultSuffix = QStringLiteral("azt"),
+                                    .mustExist = false,
+                                    .confirmOverwrite = true,
+                                    .refuseReadOnly = true};
+
+const FileDialogRequest OpenRequest{.title = QStringLiteral("Select the source file"),
+                                    .filter = QStringLiteral("Tonalmatic (*.azt)"),
+                                    .defaultSuffix = QStringLiteral("azt"),
+                                    .mustExist = true,
+                                    .confirmOverwrite = false,
+                                    .refuseReadOnly = true};
+
+// Splits off up to `count` lines; a line ends at CR LF or at a lone CR, and a last line without
+// an end still counts.
+std::vector<QByteArrayView> firstLines(QByteArrayView bytes, int count) {
+    std::vector<QByteArrayView> lines;
+    qsizetype start = 0;
+    while (int(lines.size()) < count && start < bytes.size()) {
+        qsizetype end = bytes.indexOf(CarriageReturn, start);
+        if (end < 0)
+            end = bytes.size();
+        lines.push_back(bytes.sliced(start, end - start));
+        start = end + 1;
+        if (start < bytes.size() && bytes[start] == LineFeed)
+            ++start;
+    }
+    return lines;
+}
+
+bool holdsControlCharacter(const QString &text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
+// `text` is a whole number from `first` to `last`, written as the lists write it.
+bool isListedNumber(const QString &text, int first, int last) {
+    bool ok = false;
+    const int number = text.toInt(&ok);
+    return ok && number >= first && number <= last && QString::number(number) == text;
+}
+
+bool holdsListedDate(const SavedReading &reading) {
+    return isListedNumber(reading.day, 1, 31) && monthIndex(reading.month).has_value() &&
+           isListedNumber(reading.year, FirstYear, LastYear);
+}
+
+// How a character that will be lost is named to the person: itself, or its code when unseen.
+QString shown(const QString &character) {
+    if (character.size() == 1 && !character[0].isPrint())
+        return QStringLiteral("U+%1")
+            .arg(character[0].unicode(), 4, 16, QLatin1Char('0'))
+            .toUpper();
+    return character;
+}
+
+QString listOfLost(const QString &lost) {
+    QStringList names;
+    for (qsizetype i = 0; i < lost.size(); ++i) {
+        const qsizetype length = lost[i].isHighSurrogate() && i + 1 < lost.size() ? 2 : 1;
+        names << shown(lost.mid(i, length));
+        i += length - 1;
+    }
+    return names.join(QLatin1Char(' '));
+}
+
+std::optional<QByteArray> readAtMost(const QString &path, qint64 limit) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.read(limit);
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
+}
+
+} // namespace
+
+QByteArray encodeReadingFile(const SavedReading &reading) {
+    QByteArray bytes;
+    for (const QString *value : {&reading.name, &reading.day, &reading.month, &reading.year})
+        bytes += ScrambleText(*value) + LineEnd;
+    return bytes;
+}
+
+std::optional<SavedReading> decodeReadingFile(QByteArrayView bytes) {
+    if (bytes.size() > ReadingFileSizeLimit)
+        return std::nullopt;
+    const std::vector<QByteArrayView> lines = firstLines(bytes, LineCount);
+    if (int(lines.size()) < LineCount)
+        return std::nullopt;
+    const SavedReading reading{UnscrambleText(lines[0]), UnscrambleText(lines[1]),
+                               UnscrambleText(lines[2]), UnscrambleText(lines[3])};
+    if (holdsControlCharacter(reading.name) || !holdsListedDate(reading))
+        return std::nullopt;
+    return reading;
+}
+
+bool hasReadingFileName(const QString &path) {
+    return path.endsWith(QLatin1String("azt"), Qt::CaseSensitive);
+}
+
+QString writeWholeFile(const QString &path, const QByteArray &bytes) {
+    QSaveFile file(path);
+    // Unbuffered, so that a short write (a full disk, a size limit) shows here: a buffered one
+    // can lose its tail at commit without an error.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return file.errorString();
+    if (file.write(bytes) != bytes.size()) {
+        const QString problem = file.error() != QFileDevice::NoError
+                                    ? file.errorString()
+                                    : QStringLiteral("Only part of it could be written.");
+        file.cancelWriting();
+        return problem;
+    }
+    if (!file.commit())
+        return file.errorString();
+    return {};
+}
+
+bool SaveReadingFile(QWidget *parent, const SavedReading &reading) {
+    if (const QString lost = charactersLostInScrambling(reading.name); !lost.isEmpty()) {
+        const MessageAnswer answer =
+            platform().showMessage(parent, CharactersLost.arg(listOfLost(lost)),
+                                   MessageIcon::Exclamation, MessageButtons::YesNo);
+        if (answer != MessageAnswer::Yes)
+            return false;
+    }
+    const QString path = platform().chooseFileToSave(parent, SaveRequest);
+    if (path.isEmpty())
+        return false;
+    if (const QString problem = writeWholeFile(path, encodeReadingFile(reading));
+        !problem.isEmpty()) {
+        platform().showMessage(parent, SaveFailed.arg(QDir::toNativeSeparators(path), problem),
+                               MessageIcon::Critical, MessageButtons::Ok);
+        return false;
+    }
+    return true;
+}
+
+std::optional<SavedReading> OpenReadingFile(QWidget *parent) {
+    const QString path = platform().chooseFileToOpen(parent, OpenRequest);
+    if (path.isEmpty())
+        return std::nullopt;
+    std::optional<SavedReading> reading;
+    if (hasReadingFileName(path))
+        if (const std::optional<QByteArray> bytes = readAtMost(path, ReadingFileSizeLimit + 1))
+            reading = decodeReadingFile(*bytes);
+    if (!reading)
+        platform().showMessage(parent, CheckTheFile, MessageIcon::Critical, MessageButtons::Ok);
+    return reading;
+}
+
+} // namespace tonalmatic

@@ -1,0 +1,491 @@
+#include "files.h"
+#include "mainwindow.h"
+#include "readingfile.h"
+#include "reportwindow.h"
+#include "resultwindow.h"
+#include "weblinks.h"
+#include "window_test.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTimer>
+
+using namespace tonalmatic;
+
+namespace {
+
+Reading calculated(const QString &name, int year, const char *month, int day) {
+    Reading reading;
+    reading.PersonName = name;
+    reading.BirthYear = static_cast<qint16>(year);
+    reading.BirthMonth = QString::fromLatin1(month);
+    reading.BirthDay = static_cast<qint16>(day);
+    CalculateReading(reading);
+    return reading;
+}
+
+// The values the result window hands to the report for a reading.
+ReportValues reportValuesOf(const Reading &reading) {
+    ResultWindow window(reading);
+    return window.reportValues();
+}
+
+// 9 March 1950 is day number 3, the one row whose two god texts differ, so a mix-up shows.
+const Reading March1950 = calculated(QStringLiteral("Ann"), 1950, "March", 9);
+
+const QString Break = QStringLiteral("\n"); // a CR LF becomes one paragraph break
+
+QString expectedReport(const Reading &r) {
+    const QString end = Break + Break;
+    return QStringLiteral("Name: ") + r.PersonName + end + QStringLiteral("Date of Birth: ") +
+           QStringLiteral("%1 %2, %3").arg(r.BirthMonth).arg(r.BirthDay).arg(r.BirthYear) + end +
+           QStringLiteral("Aztec Number: %1").arg(r.DayNo) + end +
+           QStringLiteral("Aztec Number Description: ") + r.DayNoDescription + end +
+           QStringLiteral("Keywords: ") + r.DaySignKeywords + end +
+           QStringLiteral("Englisg Name: ") + r.DaySignEnglish + end +
+           QStringLiteral("Aztec Day Sign: ") + r.DaySign + end +
+           QStringLiteral("Aztec Day Sign Description: ") + r.DaySignDescription + end +
+           QStringLiteral("Aztec Day Sign God: ") + r.DaySignGod + end +
+           QStringLiteral("Aztec Day Sign God Description: ") + r.DaySignGodDescription + end +
+           QStringLiteral("Aztec Day Number:: ") + r.DayNoName + end +
+           QStringLiteral("Aztec Day Number Description:") + Break + r.DayNoGodDescription1 + end +
+           QStringLiteral("Aztec Day Number God:: ") + r.DayNoGod + end +
+           QStringLiteral("Aztec Day Number God Decription: ") + r.DayNoGodDescription2;
+}
+
+class ReportWindowTest : public WindowTest {
+  protected:
+    // The names of the `count` controls that Tab visits, starting at `first`.
+    static QStringList keyboardOrder(QWidget *first, int count) {
+        QStringList order{first->objectName()};
+        QWidget *widget = first;
+        while (order.size() < count) {
+            widget = widget->nextInFocusChain();
+            if (widget->focusPolicy() & Qt::TabFocus && !order.last().isEmpty() &&
+                !first->isAncestorOf(widget))
+                order << widget->objectName();
+        }
+        return order;
+    }
+
+    ReportWindow *openReport(const Reading &reading = March1950) {
+        auto *window = new ReportWindow(reportValuesOf(reading));
+        window->show();
+        return window;
+    }
+
+    static QTextEdit *box(const QWidget *window) { return window->findChild<QTextEdit *>("RTB"); }
+};
+
+TEST_F(ReportWindowTest, HoldsTheWholeReadingAndNothingAfterIt) {
+    const QString text = box(openReport())->toPlainText();
+    EXPECT_EQ(text, expectedReport(March1950));
+}
+
+TEST_F(ReportWindowTest, TwoParagraphTextsKeepTheirBreaks) {
+    // 10 March 1950: the god Tonacatecuhtli, whose text has two paragraphs.
+    const Reading reading = calculated(QStringLiteral("Ann"), 1950, "March", 10);
+    ASSERT_TRUE(reading.DaySignGodDescription.contains(QStringLiteral("\r\n")));
+    EXPECT_EQ(box(openReport(reading))->toPlainText(),
+              expectedReport(reading).replace(QStringLiteral("\r\n"), Break));
+}
+
+// The style of each piece of the report: labels bold dark magenta, values regular black, and
+// the whole day-number section a label.
+TEST_F(ReportWindowTest, LabelsAreBoldMagentaAndValuesRegularBlack) {
+    const QTextDocument *document = box(openReport())->document();
+    struct Piece {
+        const char *text;
+        bool label;
+    };
+    const Piece pieces[] = {
+        {"Name: ", true},
+        {"Ann", false},
+        {"Date of Birth: ", true},
+        {"March 9, 1950", false},
+        {"Aztec Number: 3", true},
+        {"Aztec Number Description: ", true},
+        {"Englisg Name: ", true},
+        {"Aztec Day Number:: ", true},
+        {"Aztec Day Number Description:", true},
+        {"Aztec Day Number God Decription: ", true},
+    };
+    for (const Piece &piece : pieces) {
+        const QTextCursor found = document->find(QString::fromUtf8(piece.text));
+        ASSERT_FALSE(found.isNull()) << piece.text;
+        // Every character of the piece, not just its first, has the style.
+        for (int at = found.selectionStart() + 1; at <= found.selectionEnd(); ++at) {
+            QTextCursor probe(const_cast<QTextDocument *>(document));
+            probe.setPosition(at);
+            const QTextCharFormat format = probe.charFormat();
+            EXPECT_EQ(format.fontWeight() == QFont::Bold, piece.label) << piece.text;
+            EXPECT_EQ(format.foreground().color(),
+                      piece.label ? QColor(128, 0, 128) : QColor(0, 0, 0))
+                << piece.text;
+        }
+    }
+    EXPECT_EQ(document->defaultFont().family(), QStringLiteral("Verdana"));
+    EXPECT_DOUBLE_EQ(document->defaultFont().pointSizeF(), 9.75);
+}
+
+TEST_F(ReportWindowTest, SectionTwelveStartsOnItsOwnLineAndOthersOnTheirLabels) {
+    const QTextDocument *document = box(openReport())->document();
+    const QTextBlock label =
+        document->find(QStringLiteral("Aztec Day Number Description:")).block();
+    EXPECT_EQ(label.text(), QStringLiteral("Aztec Day Number Description:"));
+    EXPECT_EQ(label.next().text(), March1950.DayNoGodDescription1);
+    EXPECT_EQ(document->find(QStringLiteral("Keywords: ")).block().text(),
+              QStringLiteral("Keywords: ") + March1950.DaySignKeywords);
+}
+
+TEST_F(ReportWindowTest, OpensWithTheCaretAtTheEndAndTheFocusInTheReport) {
+    ReportWindow *window = openReport();
+    QApplication::setActiveWindow(window);
+    EXPECT_EQ(box(window)->textCursor().position(), box(window)->document()->characterCount() - 1);
+    EXPECT_FALSE(box(window)->textCursor().hasSelection());
+    EXPECT_EQ(QApplication::focusWidget(), box(window));
+}
+
+TEST_F(ReportWindowTest, ControlsSitWhereTheFormPutsThemInKeyboardOrder) {
+    ReportWindow *window = openReport();
+    EXPECT_EQ(window->objectName(), QStringLiteral("frmSave"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tonalmatic v1.65"));
+    EXPECT_EQ(window->size(), QSize(515, 522));
+    EXPECT_TRUE(window->isModal());
+    const std::pair<const char *, QRect> places[] = {
+        {"Label14", {116, 0, 282, 13}},   {"Label1", {124, 12, 266, 13}},
+        {"RTB", {2, 26, 511, 409}},       {"cmdSave", {360, 438, 75, 23}},
+        {"cmdPrint", {437, 438, 75, 23}}, {"fraFullBrand", {2, 464, 511, 57}},
+        {"lblCobrand", {8, 11, 495, 41}},
+    };
+    for (const auto &[name, rect] : places)
+        EXPECT_EQ(window->findChild<QWidget *>(name)->geometry(), rect) << name;
+    EXPECT_EQ(window->findChild<QPushButton *>("cmdSave")->text(), QStringLiteral("&Save"));
+    EXPECT_EQ(window->findChild<QPushButton *>("cmdPrint")->text(), QStringLiteral("&Print"));
+    EXPECT_EQ(keyboardOrder(box(window), 3), QStringList({"RTB", "cmdPrint", "cmdSave"}));
+
+    // The co-branding offer covers the full-branding one.
+    QWidget *band = window->findChild<QWidget *>("fraFullBrand");
+    const QPoint middle = window->findChild<QWidget *>("lblCobrand")->geometry().center();
+    EXPECT_EQ(band->childAt(middle)->objectName(), QStringLiteral("lblCobrand"));
+}
+
+TEST_F(ReportWindowTest, LinksOpenTheirPages) {
+    ReportWindow *window = openReport();
+    const std::pair<const char *, LinkAction> links[] = {
+        {"Label14", LinkAction::HomePage},
+        {"Label1", LinkAction::HomePage},
+        {"lblCobrand", LinkAction::CoBrandingPage},
+    };
+    for (const auto &[name, action] : links) {
+        desktop.openedAddresses.clear();
+        QTest::mouseClick(window->findChild<QWidget *>(name), Qt::LeftButton);
+        EXPECT_EQ(desktop.openedAddresses, QList<QUrl>{addressOf(action)}) << name;
+    }
+}
+
+TEST_F(ReportWindowTest, TouchingTheReportRemovesOnlyWhatWeCopied) {
+    ReportWindow *window = openReport();
+    QWidget *viewport = box(window)->viewport();
+    desktop.clipboard = {QStringLiteral("a word of the report"), true};
+    QMouseEvent move(QEvent::MouseMove, QPointF(12, 12), viewport->mapToGlobal(QPointF(12, 12)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &move);
+    EXPECT_TRUE(desktop.clipboard.text.isEmpty());
+
+    desktop.clipboard = {QStringLiteral("a letter from another program"), false};
+    QApplication::sendEvent(viewport, &move);
+    EXPECT_EQ(desktop.clipboard.text, QStringLiteral("a letter from another program"));
+}
+
+TEST_F(ReportWindowTest, OpeningTwiceGivesTheSameDocument) {
+    const QString first = box(openReport())->toHtml();
+    EXPECT_EQ(box(openReport())->toHtml(), first);
+}
+
+TEST_F(ReportWindowTest, TheResultWindowOpensItModallyAndGetsControlBackWhenItCloses) {
+    ResultWindow::setReportOpener(
+        [](ResultWindow *, const ReportValues &values) { showReportWindow(values); });
+    auto *result = new ResultWindow(March1950);
+    result->show();
+    QString shown;
+    bool modal = false;
+    QTimer::singleShot(0, [&] {
+        auto *report = qobject_cast<ReportWindow *>(QApplication::activeModalWidget());
+        ASSERT_NE(report, nullptr);
+        modal = report->isModal();
+        shown = box(report)->toPlainText();
+        report->close();
+    });
+    QTest::mouseClick(result->findChild<QPushButton *>("cmdSave"), Qt::LeftButton);
+    ResultWindow::setReportOpener({});
+    EXPECT_TRUE(modal);
+    EXPECT_EQ(shown, expectedReport(March1950));
+    EXPECT_EQ(visibleWindows(), QStringList{"frmAztecAstrology"});
+}
+
+// Printing ------------------------------------------------------------------------------------
+
+TEST_F(ReportWindowTest, PrintsTheWholeReportEvenWithPartOfItSelected) {
+    ReportWindow *window = openReport();
+    QTextCursor selection = box(window)->textCursor();
+    selection.setPosition(10);
+    selection.setPosition(40, QTextCursor::KeepAnchor);
+    box(window)->setTextCursor(selection);
+
+    QTest::mouseClick(window->findChild<QPushButton *>("cmdPrint"), Qt::LeftButton);
+    QTest::mouseClick(window->findChild<QPushButton *>("cmdPrint"), Qt::LeftButton);
+    EXPECT_EQ(desktop.printedDocuments,
+              QStringList({expectedReport(March1950), expectedReport(March1950)}));
+    EXPECT_FALSE(box(window)->textCursor().hasSelection());
+    EXPECT_TRUE(desktop.messages.isEmpty());
+}
+
+TEST_F(ReportWindowTest, APrinterThatIsMissingOrFailsIsReported) {
+    const std::pair<PrintOutcome, MessageIcon> outcomes[] = {
+        {PrintOutcome::NoPrinter, MessageIcon::Exclamation},
+        {PrintOutcome::Failed, MessageIcon::Critical},
+    };
+    ReportWindow *window = openReport();
+    for (const auto &[outcome, icon] : outcomes) {
+        desktop.messages.clear();
+        desktop.printOutcome = outcome;
+        window->PrintReport();
+        ASSERT_EQ(desktop.messages.size(), 1);
+        EXPECT_TRUE(
+            desktop.messages[0].text.startsWith(QStringLiteral("The report could not be printed")));
+        EXPECT_EQ(desktop.messages[0].icon, icon);
+    }
+}
+
+QString pdfText(const QString &pdf) {
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+TEST_F(ReportWindowTest, ThePrintedPagesHoldEverySectionInOrder) {
+    QTemporaryDir folder;
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setOutputFileName(folder.filePath(QStringLiteral("report.pdf")));
+    desktop.printer = &pdf;
+
+    ReportWindow *window = openReport();
+    QTextCursor selection = box(window)->textCursor();
+    selection.setPosition(0);
+    selection.setPosition(20, QTextCursor::KeepAnchor);
+    box(window)->setTextCursor(selection);
+    window->PrintReport();
+    desktop.printer = nullptr;
+
+    const QString text = pdfText(pdf.outputFileName())
+                             .replace(QStringLiteral("ﬁ"), QStringLiteral("fi"))
+                             .replace(QStringLiteral("ﬂ"), QStringLiteral("fl"))
+                             .simplified();
+    qsizetype at = 0;
+    for (const char *label :
+         {"Name: Ann", "Date of Birth: March 9, 1950", "Aztec Number: 3",
+          "Aztec Number Description:", "Keywords:", "Englisg Name:", "Aztec Day Sign:",
+          "Aztec Day Sign Description:", "Aztec Day Sign God:", "Aztec Day Sign God Description:",
+          "Aztec Day Number::", "Aztec Day Number Description:", "Aztec Day Number God::",
+          "Aztec Day Number God Decription:"}) {
+        const qsizetype found = text.indexOf(QString::fromLatin1(label), at);
+        ASSERT_GE(found, 0) << label << " not after position " << at;
+        at = found + 1;
+    }
+    // The report ends with the last words of its last value.
+    EXPECT_TRUE(text.endsWith(March1950.DayNoGodDescription2.simplified().right(20)))
+        << text.right(200).toStdString();
+}
+
+// Saving and opening --------------------------------------------------------------------------
+
+class ReadingFileWindowTest : public ReportWindowTest {
+  protected:
+    QTemporaryDir folder;
+    QString path(const char *name) const { return folder.filePath(QString::fromLatin1(name)); }
+
+    MainWindow *openMainWindow() {
+        auto *window = new MainWindow;
+        window->show();
+        return window;
+    }
+
+    static QStringList inputs(const MainWindow *window) {
+        return {window->findChild<QLineEdit *>("txtName")->text(),
+                window->findChild<QComboBox *>("cboDate")->currentText(),
+                window->findChild<QComboBox *>("cboMonth")->currentText(),
+                window->findChild<QComboBox *>("cboYear")->currentText()};
+    }
+
+    static QString shownDaySign() {
+        return topLevel<ResultWindow>("frmAztecAstrology")
+            ->findChild<QLabel *>("lblAztecResult(4)")
+            ->text();
+    }
+};
+
+TEST_F(ReadingFileWindowTest, SaveAsksForANameAndWritesTheFourInputs) {
+    ReportWindow *window = openReport(calculated(QStringLiteral("Ann"), 1975, "March", 7));
+    desktop.nextFileNames.push_back(path("ann.azt"));
+    QTest::mouseClick(window->findChild<QPushButton *>("cmdSave"), Qt::LeftButton);
+
+    EXPECT_EQ(contents(path("ann.azt")), QByteArray("Boo\r\n8\r\nNbsdi\r\n2:86\r\n"));
+    ASSERT_EQ(desktop.fileRequests.size(), 1);
+    const FileDialogRequest &request = desktop.fileRequests[0];
+    EXPECT_EQ(request.title, QStringLiteral("Tonalmatic"));
+    EXPECT_EQ(request.defaultSuffix, QStringLiteral("azt"));
+    EXPECT_TRUE(request.confirmOverwrite);
+    EXPECT_TRUE(desktop.messages.isEmpty());
+    EXPECT_EQ(visibleWindows(), QStringList{"frmSave"});
+}
+
+TEST_F(ReadingFileWindowTest, CancellingTheSaveWritesNothingAndSaysNothing) {
+    ReportWindow *window = openReport();
+    window->save();
+    EXPECT_EQ(desktop.fileRequests.size(), 1);
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+    EXPECT_TRUE(desktop.messages.isEmpty());
+}
+
+TEST_F(ReadingFileWindowTest, AFailedSaveNamesTheFileAndWhy) {
+    const QString target = path("no-such-folder/ann.azt");
+    ReportWindow *window = openReport();
+    desktop.nextFileNames.push_back(target);
+    window->save();
+    ASSERT_EQ(desktop.messages.size(), 1);
+    EXPECT_TRUE(desktop.messages[0].text.contains(target));
+    EXPECT_EQ(desktop.messages[0].icon, MessageIcon::Critical);
+}
+
+TEST_F(ReadingFileWindowTest, CharactersTheFileCannotKeepAreNamedBeforeSaving) {
+    const Reading reading = calculated(QStringLiteral("Chloÿ 李"), 1975, "March", 7);
+    for (const MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
+        desktop.messages.clear();
+        desktop.nextAnswers.push_back(answer);
+        desktop.nextFileNames.push_back(path("chloe.azt"));
+        openReport(reading)->save();
+        ASSERT_EQ(desktop.messages.size(), 1);
+        EXPECT_TRUE(desktop.messages[0].text.contains(QStringLiteral("ÿ 李")));
+        EXPECT_EQ(desktop.messages[0].buttons, MessageButtons::YesNo);
+        EXPECT_EQ(QFile::exists(path("chloe.azt")), answer == MessageAnswer::Yes);
+    }
+    EXPECT_EQ(decodeReadingFile(contents(path("chloe.azt")))->name, QStringLiteral("Chlo ?"));
+}
+
+TEST_F(ReadingFileWindowTest, ASavedReadingOpensAsTheSameReading) {
+    const Reading saved = calculated(QStringLiteral("Zoë Núñez"), 2012, "December", 21);
+    desktop.nextFileNames.push_back(path("zoe.azt"));
+    openReport(saved)->save();
+
+    MainWindow *main = openMainWindow();
+    desktop.nextFileNames.push_back(path("zoe.azt"));
+    QTest::mouseClick(main->findChild<QPushButton *>("cmdOpen"), Qt::LeftButton);
+
+    const FileDialogRequest &request = desktop.fileRequests.last();
+    EXPECT_EQ(request.title, QStringLiteral("Select the source file"));
+    EXPECT_TRUE(request.mustExist);
+    EXPECT_TRUE(desktop.messages.isEmpty());
+    EXPECT_EQ(visibleWindows(), QStringList({"frmAztecAstrology", "frmSave"}));
+    const Reading &opened = programReading();
+    EXPECT_EQ(std::tie(opened.PersonName, opened.BirthDay, opened.BirthMonth, opened.BirthYear),
+              std::tie(saved.PersonName, saved.BirthDay, saved.BirthMonth, saved.BirthYear));
+    EXPECT_EQ(shownDaySign(), saved.DaySign);
+}
+
+TEST_F(ReadingFileWindowTest, CancellingTheOpenChangesNothing) {
+    MainWindow *main = openMainWindow();
+    main->setInputs(QStringLiteral("Bo"), QStringLiteral("5"), QStringLiteral("May"),
+                    QStringLiteral("1990"));
+    main->openSavedReading();
+    EXPECT_TRUE(desktop.messages.isEmpty());
+    EXPECT_EQ(inputs(main), QStringList({"Bo", "5", "May", "1990"}));
+    EXPECT_EQ(visibleWindows(), QStringList{"frmMain"});
+}
+
+struct OpenCase {
+    const char *what;
+    const char *fileName;
+    QByteArray bytes;
+    const char *message; // nullptr: the reading opens
+    const char *daySign; // shown when it opens
+};
+
+const QByteArray AnnFile = "Boo\r\n8\r\nNbsdi\r\n2:86\r\n";
+const char *const CheckTheFile = "Please Check The File.";
+
+class OpeningFiles : public ReadingFileWindowTest, public testing::WithParamInterface<OpenCase> {};
+
+TEST_P(OpeningFiles, RefusedFilesChangeNothing) {
+    const OpenCase &c = GetParam();
+    put(path(c.fileName), c.bytes);
+    MainWindow *main = openMainWindow();
+    main->setInputs(QStringLiteral("Bo"), QStringLiteral("5"), QStringLiteral("May"),
+                    QStringLiteral("1990"));
+    desktop.nextFileNames.push_back(path(c.fileName));
+    main->openSavedReading();
+
+    if (c.message) {
+        ASSERT_EQ(desktop.messages.size(), 1);
+        EXPECT_EQ(desktop.messages[0].text, QString::fromLatin1(c.message));
+        EXPECT_EQ(desktop.messages[0].icon, MessageIcon::Critical);
+        EXPECT_EQ(visibleWindows(), QStringList{"frmMain"});
+        // A refused file leaves the inputs; a read one fills them, for its reading to be checked.
+        EXPECT_EQ(inputs(main), QString::fromLatin1(c.message) == QLatin1String(CheckTheFile)
+                                    ? QStringList({"Bo", "5", "May", "1990"})
+                                    : QStringList({"", "7", "March", "1975"}));
+    } else {
+        EXPECT_TRUE(desktop.messages.isEmpty());
+        EXPECT_EQ(visibleWindows(), QStringList{"frmAztecAstrology"});
+        EXPECT_EQ(shownDaySign(), QString::fromLatin1(c.daySign));
+    }
+}
+
+QByteArray oversized() {
+    return QByteArray(ReadingFileSizeLimit, 'B') + "\r\n" + AnnFile;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, OpeningFiles,
+    testing::Values(OpenCase{"saved", "ann.azt", AnnFile, nullptr, "Malinalli"},
+                    OpenCase{"lone CR", "ann.azt", "Boo\r8\rNbsdi\r2:86\r", nullptr, "Malinalli"},
+                    OpenCase{"five lines", "ann.azt", AnnFile + "Fyusb\r\n", nullptr, "Malinalli"},
+                    OpenCase{"no dot", "reportazt", AnnFile, nullptr, "Malinalli"},
+                    OpenCase{"two lines", "ann.azt", "Boo\r\n8\r\n", CheckTheFile, nullptr},
+                    OpenCase{"upper case", "ann.AZT", AnnFile, CheckTheFile, nullptr},
+                    OpenCase{"text file", "ann.txt", AnnFile, CheckTheFile, nullptr},
+                    OpenCase{"binary", "ann.azt",
+                             QByteArray::fromHex("89504e470d0a1a0a0000000d49484452"), CheckTheFile,
+                             nullptr},
+                    OpenCase{"oversized", "ann.azt", oversized(), CheckTheFile, nullptr},
+                    OpenCase{"unknown month", "ann.azt", "Boo\r\n8\r\nNbsdj\r\n2:86\r\n",
+                             CheckTheFile, nullptr},
+                    OpenCase{"empty name", "ann.azt", "\r\n8\r\nNbsdi\r\n2:86\r\n",
+                             "Please Enter Your Name", nullptr}),
+    [](const testing::TestParamInfo<OpenCase> &info) {
+        std::string name = info.param.what;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        return name;
+    });
+
+TEST_F(ReadingFileWindowTest, AFileThatCannotBeReadIsRefused) {
+    MainWindow *main = openMainWindow();
+    desktop.nextFileNames.push_back(path("missing.azt"));
+    main->openSavedReading();
+    ASSERT_EQ(desktop.messages.size(), 1);
+    EXPECT_EQ(desktop.messages[0].text, QString::fromLatin1(CheckTheFile));
+    EXPECT_EQ(visibleWindows(), QStringList{"frmMain"});
+}
+
+} // namespace

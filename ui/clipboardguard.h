@@ -1,0 +1,14 @@
+#pragma once
+
+class QPlainTextEdit;
+class QTextEdit;
+
+namespace tonalmatic {
+
+// Text copied out of `box` does not outlive the next touch of the box: a click, a press, a
+// release, a mouse movement or a change of its text empties what this program put on the
+// clipboard.
+void clearClipboardOnTouch(QPlainTextEdit *box);
+void clearClipboardOnTouch(QTextEdit *box);
+
+} // namespace tonalmatic
