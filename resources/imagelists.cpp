@@ -91,7 +91,7 @@ constexpr Row kDayNoGod[] = {
 
 // Must match the sizes resources/CMakeLists.txt renders.
 constexpr std::array kIconSizes{16, 24, 32, 48, 64, 128, 256};
-constexpr int kLargestWindowIconSize = 64;
+constexpr int kLargestWindowIconSize = 64; // resources/CMakeLists.txt bundles these apart
 
 QString atTwiceTheSize(const QString &resourcePath) {
     const qsizetype dot = resourcePath.lastIndexOf(u'.');
