@@ -90,6 +90,8 @@ TEST_F(DebianPackageTest, PutsEveryFileInItsStandardPlace) {
         icons + "16x16/apps/tonalmatic.png",
         icons + "48x48/apps/tonalmatic.png",
         icons + "256x256/apps/tonalmatic.png",
+        icons + "16x16@2/apps/tonalmatic.png",
+        icons + "256x256@2/apps/tonalmatic.png",
     };
     for (const std::string &file : expected)
         EXPECT_TRUE(fs::is_regular_file(root() / file)) << file;
