@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <string_view>
 
 namespace tonalmatic {
@@ -91,7 +92,8 @@ constexpr Row kDayNoGod[] = {
 
 // Must match the sizes resources/CMakeLists.txt renders.
 constexpr std::array kIconSizes{16, 24, 32, 48, 64, 128, 256};
-constexpr int kLargestWindowIconSize = 64; // resources/CMakeLists.txt bundles these apart
+// What window managers ask of a window's own icon; resources/CMakeLists.txt bundles these apart.
+constexpr std::array kWindowIconSizes{16, 32, 48};
 
 QString atTwiceTheSize(const QString &resourcePath) {
     const qsizetype dot = resourcePath.lastIndexOf(u'.');
@@ -113,16 +115,15 @@ QPixmap cachedPixmap(const QString &resourcePath) {
 // made: most are never drawn in a run, and decoding them all cost a noticeable part of start-up.
 class ProgramIconEngine final : public QIconEngine {
   public:
-    explicit ProgramIconEngine(int largestSide) : m_largestSide(largestSide) {}
+    explicit ProgramIconEngine(std::span<const int> sizes) : m_sizes(sizes) {}
 
     QIconEngine *clone() const override { return new ProgramIconEngine(*this); }
     QString key() const override { return QStringLiteral("tonalmatic"); }
 
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
         QList<QSize> sizes;
-        for (int side : kIconSizes)
-            if (side <= m_largestSide)
-                sizes.append(QSize(side, side));
+        for (int side : m_sizes)
+            sizes.append(QSize(side, side));
         return sizes;
     }
 
@@ -149,9 +150,7 @@ class ProgramIconEngine final : public QIconEngine {
     QString renderingFor(int side) const {
         QString chosen;
         int chosenSide = 0;
-        for (int rendered : kIconSizes) {
-            if (rendered > m_largestSide)
-                break;
+        for (int rendered : m_sizes) {
             const QString path = QStringLiteral(":/icon/tonalmatic-%1.png").arg(rendered);
             for (const auto &[pixels, file] :
                  {std::pair{rendered, path}, std::pair{2 * rendered, atTwiceTheSize(path)}}) {
@@ -166,7 +165,7 @@ class ProgramIconEngine final : public QIconEngine {
         return chosen;
     }
 
-    int m_largestSide;
+    std::span<const int> m_sizes;
 };
 
 QString fromView(std::string_view s) {
@@ -233,11 +232,11 @@ QPixmap loadPicture(const QString &resourcePath, qreal devicePixelRatio) {
 }
 
 QIcon programIcon() {
-    return QIcon(new ProgramIconEngine(kIconSizes.back()));
+    return QIcon(new ProgramIconEngine(kIconSizes));
 }
 
 QIcon windowIcon() {
-    return QIcon(new ProgramIconEngine(kLargestWindowIconSize));
+    return QIcon(new ProgramIconEngine(kWindowIconSizes));
 }
 
 } // namespace tonalmatic

@@ -41,9 +41,9 @@ QPixmap readPicture(const QString &resourcePath);
 // platform can pick. A size is read from the resources only when first drawn.
 QIcon programIcon();
 
-// The icon the windows hand to the window manager: the sizes up to 64 px. Every size a window's
-// icon offers is decoded and sent to the X server when the window first shows, and the large ones
-// are the desktop's to take from the installed icon theme.
+// The icon the windows hand to the window manager: 16, 32 and 48 px. Every size a window's icon
+// offers is decoded and sent to the X server when the window first shows; the large ones are the
+// desktop's to take from the installed icon theme.
 QIcon windowIcon();
 
 } // namespace tonalmatic

@@ -262,6 +262,6 @@ TEST(HighDensity, IconDrawsFromItsRenderingAtTwiceTheSize) {
 TEST(ProgramIcon, WindowIconOffersTheSmallSizesOnly) {
     ensureGuiApp();
     const QList<QSize> sizes = windowIcon().availableSizes();
-    EXPECT_EQ(sizes, (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}}));
+    EXPECT_EQ(sizes, (QList<QSize>{{16, 16}, {32, 32}, {48, 48}}));
     EXPECT_EQ(windowIcon().pixmap(QSize(32, 32), 1.0).size(), QSize(32, 32));
 }

@@ -16,6 +16,8 @@
 #include <QWidget>
 #include <qdrawutil.h>
 
+#include <functional>
+
 namespace tonalmatic {
 
 namespace {
@@ -101,8 +103,9 @@ class StartupStyle final : public QProxyStyle {
                        const QWidget *widget) const override {
         if (element != PE_FrameGroupBox)
             return QProxyStyle::drawPrimitive(element, option, painter, widget);
-        static const QPixmap frame = readPicture(
-            QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"));
+        if (m_groupBoxFrame.isNull())
+            m_groupBoxFrame = readPicture(
+                QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"));
         constexpr int TitleGap = 3;
         const auto *box = qobject_cast<const QGroupBox *>(widget);
         const bool bare = box && !box->isCheckable() && box->title().isEmpty();
@@ -110,7 +113,7 @@ class StartupStyle final : public QProxyStyle {
                                          : std::max(pixelMetric(PM_ExclusiveIndicatorHeight),
                                                     option->fontMetrics.height()));
         qDrawBorderPixmap(painter, option->rect.adjusted(0, top, 0, 0), QMargins(6, 6, 6, 6),
-                          frame);
+                          m_groupBoxFrame);
     }
 
     // Every menu bar makes a button, with its picture, for menus that do not fit; ours always
@@ -123,6 +126,9 @@ class StartupStyle final : public QProxyStyle {
         return QIcon(new DeferredIconEngine(
             [base = baseStyle(), icon] { return base->standardIcon(icon); }));
     }
+
+  private:
+    mutable QPixmap m_groupBoxFrame;
 };
 
 } // namespace
