@@ -1,17 +1,14 @@
 #include "look.h"
-#include "mainwindow.h"
-#include "reportwindow.h"
-#include "resultwindow.h"
+#include "program.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
+    // The program ends only through ExitProgram, whichever window closed last.
+    app.setQuitOnLastWindowClosed(false);
     tonalmatic::applyApplicationLook(app);
-    tonalmatic::ResultWindow::setReportOpener(
-        [](tonalmatic::ResultWindow *, const tonalmatic::ReportValues &values) {
-            tonalmatic::showReportWindow(values);
-        });
-    (new tonalmatic::MainWindow)->show();
+    tonalmatic::registerWindows();
+    tonalmatic::startProgram();
     return app.exec();
 }

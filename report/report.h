@@ -5,6 +5,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <array>
 #include <vector>
 
 class QTextCursor;
@@ -19,8 +20,8 @@ struct ReportValues {
     qint16 BirthYear = 0;
     QString BirthMonth;
     qint16 BirthDay = 0;
-    QString aztecResult[8]; // captions of lblAztecResult(0) and (2) to (7); index 1 stays empty
-    QString txtResult[5];
+    std::array<QString, 8> aztecResult; // captions of lblAztecResult(0) and (2) to (7); [1] empty
+    std::array<QString, 5> txtResult;
 };
 
 enum class ReportStyle { Label, Value };

@@ -1,5 +1,8 @@
 #include "lifecycle.h"
 
+#include "platform.h"
+
+#include <QApplication>
 #include <QPointer>
 #include <QWidget>
 
@@ -17,6 +20,30 @@ QPointer<QWidget> &leavingWindow() {
     return window;
 }
 
+bool closingEveryWindow = false;
+
+// The focus comes once the closing window is gone, and only if no window switch hid the
+// leaving window again meanwhile: the new window keeps the focus then.
+void takeFocusWhenSettled(QWidget *window) {
+    QMetaObject::invokeMethod(
+        window,
+        [window] {
+            if (window->isVisible())
+                window->activateWindow();
+        },
+        Qt::QueuedConnection);
+}
+
+void closeEveryWindow() {
+    QList<QPointer<QWidget>> windows;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (!widget->parentWidget()) // dialogs and popups go with their owners
+            windows << widget;
+    for (const QPointer<QWidget> &window : windows)
+        if (window) // closing one may already have taken another
+            window->close();
+}
+
 } // namespace
 
 void setLeavingWindowFactory(std::function<QWidget *()> factory) {
@@ -24,15 +51,28 @@ void setLeavingWindowFactory(std::function<QWidget *()> factory) {
 }
 
 void runClosingSequence() {
+    if (closingEveryWindow)
+        return; // the program is ending: nothing comes up again
     if (!leavingWindow() && leavingWindowFactory())
         leavingWindow() = leavingWindowFactory()();
-    if (leavingWindow())
-        leavingWindow()->show();
+    if (QWidget *window = leavingWindow()) {
+        window->show();
+        takeFocusWhenSettled(window);
+    }
 }
 
 void hideLeavingWindow() {
     if (leavingWindow())
         leavingWindow()->hide();
+}
+
+void ExitProgram() {
+    if (!closingEveryWindow) {
+        closingEveryWindow = true;
+        closeEveryWindow();
+        closingEveryWindow = false;
+    }
+    platform().endProcess(0);
 }
 
 } // namespace tonalmatic

@@ -6,8 +6,8 @@ class QWidget;
 
 namespace tonalmatic {
 
-// The window that stays when the main or the result window closes. Until one is registered,
-// closing the last window simply ends the program.
+// The window that stays when the main or the result window closes; the program registers it
+// before any window opens.
 void setLeavingWindowFactory(std::function<QWidget *()> factory);
 
 // Runs whenever the main or the result window closes, whatever the cause: brings up the leaving
@@ -17,5 +17,9 @@ void runClosingSequence();
 // A window switch (calculate, open, back) also closes a window; it hides the leaving window again
 // so that only the new window is on screen.
 void hideLeavingWindow();
+
+// Closes every window of the program, then ends the process with status 0. A window's close step
+// may call it again; that inner call only asks for the end, and the windows still close in turn.
+void ExitProgram();
 
 } // namespace tonalmatic

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QUrl>
 
+#include <memory>
+
 class QPrinter;
+class QSettings;
 class QTextDocument;
 class QWidget;
 
@@ -42,6 +46,22 @@ class Platform {
     // Empties the clipboard and the selection, each only while it holds what this program put
     // there: what another program copied belongs to the user.
     virtual void clearOwnClipboard() = 0;
+
+    // Claims the one running copy of this executable for this user; false while another copy
+    // holds the claim. It is let go when the process ends, however it ends.
+    virtual bool claimOnlyCopy() = 0;
+    // Ends the program with `status` once control is back in the event loop, or as soon as the
+    // loop starts.
+    virtual void endProcess(int status) = 0;
+    // The local calendar date of the system clock.
+    virtual QDate today() = 0;
+    virtual void seedRandomGenerator() = 0; // from the clock
+    virtual double randomFraction() = 0;    // uniform in [0, 1)
+    // Keeps `window`, not yet shown, above the windows of every program, and lets it come up
+    // without taking the focus.
+    virtual void keepAboveOtherWindows(QWidget *window) = 0;
+    // This user's persistent store for `applicationKey`.
+    virtual std::unique_ptr<QSettings> openSettings(const QString &applicationKey) = 0;
 };
 
 // The platform in use; the real one unless a test installed another.

@@ -3,14 +3,20 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
+#include <QCryptographicHash>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRandomGenerator>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTextDocument>
+#include <QThread>
 
 #include <memory>
 
@@ -43,6 +49,20 @@ void configure(QFileDialog &dialog, const FileDialogRequest &request) {
     dialog.setNameFilter(request.filter);
     dialog.setDefaultSuffix(request.defaultSuffix);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
+}
+
+// One lock per user (the runtime folder is the user's own) and per executable (its name and a
+// digest of its full path), so that another install or a renamed copy runs on its own.
+QString onlyCopyLockPath() {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())
+        return {};
+    const QFileInfo executable(QCoreApplication::applicationFilePath());
+    const QByteArray digest = QCryptographicHash::hash(executable.absoluteFilePath().toUtf8(),
+                                                       QCryptographicHash::Sha256);
+    return QDir(folder).filePath(
+        QStringLiteral("%1-%2.lock")
+            .arg(executable.completeBaseName(), QString::fromLatin1(digest.toHex().left(16))));
 }
 
 class QtPlatform final : public Platform {
@@ -89,6 +109,52 @@ class QtPlatform final : public Platform {
             clipboard->clear(QClipboard::Selection);
     }
 
+    bool claimOnlyCopy() override {
+        if (!m_onlyCopy) {
+            m_onlyCopy = std::make_unique<QLockFile>(onlyCopyLockPath());
+            // Held for the whole run, so never stale by age; a lock whose process is gone (killed,
+            // crashed) is stale and taken over.
+            m_onlyCopy->setStaleLockTime(0);
+        }
+        if (m_onlyCopy->isLocked() || m_onlyCopy->tryLock(0))
+            return true;
+        // A lock that cannot be made at all (no folder, no rights) must not keep the program
+        // from starting; only another copy holding it does.
+        return m_onlyCopy->error() != QLockFile::LockFailedError;
+    }
+
+    void endProcess(int status) override {
+        if (QThread::currentThread()->loopLevel() > 0) {
+            QCoreApplication::exit(status);
+            return;
+        }
+        // Start-up ends the program before the loop runs: the loop leaves again at once.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [status] { QCoreApplication::exit(status); },
+            Qt::QueuedConnection);
+    }
+
+    QDate today() override { return QDate::currentDate(); }
+
+    void seedRandomGenerator() override {
+        m_random.seed(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()));
+    }
+
+    double randomFraction() override { return m_random.generateDouble(); }
+
+    void keepAboveOtherWindows(QWidget *window) override {
+        window->setWindowFlag(Qt::WindowStaysOnTopHint);
+        window->setAttribute(Qt::WA_ShowWithoutActivating);
+    }
+
+    std::unique_ptr<QSettings> openSettings(const QString &applicationKey) override {
+        auto settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                                    ApplicationTitle, applicationKey);
+        // Only this executable's own values: a renamed copy starts empty.
+        settings->setFallbacksEnabled(false);
+        return settings;
+    }
+
   private:
     // Asks again, each time a new dialog with an empty name, until the choice is one the request
     // accepts or the user cancels.
@@ -111,6 +177,9 @@ class QtPlatform final : public Platform {
                         MessageIcon::Exclamation, MessageButtons::Ok);
         }
     }
+
+    std::unique_ptr<QLockFile> m_onlyCopy;
+    QRandomGenerator m_random;
 };
 
 QtPlatform realPlatform;

@@ -1,11 +1,11 @@
 // The description boxes' clipboard clearing against a real X server: only what this program put
 // on the clipboard or the selection may go; another program's text stays.
 #include "platform.h"
+#include "xvfb_server.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -21,26 +21,10 @@ constexpr int WaitMs = 5000;
 class X11ClipboardTest : public testing::Test {
   protected:
     static void SetUpTestSuite() {
-        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-        if (xvfb.isEmpty())
+        server = std::make_unique<XvfbServer>();
+        if (!server->running())
             return;
-        // Xvfb picks a free display itself and names it on standard output once it is ready.
-        auto candidate = std::make_unique<QProcess>();
-        candidate->start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                                QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-        QByteArray number;
-        while (!number.endsWith('\n') && candidate->waitForReadyRead(WaitMs))
-            number += candidate->readAllStandardOutput();
-        if (number.trimmed().isEmpty()) {
-            candidate->kill();
-            candidate->waitForFinished();
-            return;
-        }
-        server = std::move(candidate);
-        displayName = QStringLiteral(":%1").arg(QString::fromLatin1(number.trimmed()));
-        if (!server)
-            return;
-        qputenv("DISPLAY", displayName.toLocal8Bit());
+        qputenv("DISPLAY", server->display().toLocal8Bit());
         qputenv("QT_QPA_PLATFORM", "xcb");
         static int argc = 1;
         static char name[] = "x11_clipboard_test";
@@ -50,11 +34,7 @@ class X11ClipboardTest : public testing::Test {
 
     static void TearDownTestSuite() {
         application.reset();
-        if (server) {
-            server->terminate();
-            server->waitForFinished();
-            server.reset();
-        }
+        server.reset();
     }
 
     void SetUp() override {
@@ -85,8 +65,7 @@ class X11ClipboardTest : public testing::Test {
         QTest::qWait(200);
     }
 
-    inline static std::unique_ptr<QProcess> server;
-    inline static QString displayName;
+    inline static std::unique_ptr<XvfbServer> server;
     inline static std::unique_ptr<QApplication> application;
     std::unique_ptr<QProcess> holder;
 };

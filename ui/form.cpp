@@ -3,6 +3,7 @@
 #include "linklabel.h"
 #include "look.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -78,6 +79,13 @@ QTextEdit *richText(QWidget *parent) {
     return box;
 }
 
+QPlainTextEdit *multiLineTextBox(const QString &text, QWidget *parent) {
+    auto *box = new QPlainTextEdit(text, parent);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return box;
+}
+
 QWidget *create(const ControlSpec &entry, QWidget *parent) {
     switch (entry.kind) {
     case ControlKind::Label:
@@ -110,6 +118,10 @@ QWidget *create(const ControlSpec &entry, QWidget *parent) {
         return richText(parent);
     case ControlKind::TabStrip:
         return new QTabBar(parent);
+    case ControlKind::CheckBox:
+        return new QCheckBox(entry.caption, parent);
+    case ControlKind::MultiLineTextBox:
+        return multiLineTextBox(entry.caption, parent);
     }
     return nullptr;
 }

@@ -28,6 +28,8 @@ enum class ControlKind {
     Description, // read-only, wrapped, scrolling text
     RichText,    // read-only, wrapped, scrolling formatted text
     TabStrip,
+    CheckBox,
+    MultiLineTextBox, // editable, wrapped, vertical scroll bar
 };
 
 // One control of a window: its name, what it is, what it says and where it sits, relative to

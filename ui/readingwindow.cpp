@@ -30,7 +30,7 @@ ReadingWindow::ReadingWindow(const char *name, TwipRect client, Qt::WindowFlags 
             OpenFullBrandingPage);
 }
 
-void ReadingWindow::addMenus(std::vector<MenuSpec> entries, const char *firstHelpSeparator,
+void ReadingWindow::addMenus(std::vector<MenuSpec> fileMenu, const char *firstHelpSeparator,
                              const char *secondHelpSeparator) {
     // clang-format off
     const MenuSpec shared[] = {
@@ -44,6 +44,7 @@ void ReadingWindow::addMenus(std::vector<MenuSpec> entries, const char *firstHel
         {"mnuDonate", QStringLiteral("&Donate"), nullptr, OpenDonatePage},
     };
     // clang-format on
+    std::vector<MenuSpec> entries = std::move(fileMenu);
     entries.insert(entries.end(), std::begin(shared), std::end(shared));
     buildMenus(menuBar(), entries);
     setFixedSize(sizeHint());

@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QTabBar>
 
-#include <algorithm>
 #include <array>
 
 namespace tonalmatic {
@@ -223,8 +222,7 @@ ReportValues ResultWindow::reportValues() const {
     for (size_t i = 0; i < std::size(valueLabels); ++i)
         if (valueLabels[i])
             values.aztecResult[i] = control<QLabel>(this, valueLabels[i])->text();
-    const auto texts = descriptions(m_loaded);
-    std::copy(texts.begin(), texts.end(), values.txtResult);
+    values.txtResult = descriptions(m_loaded);
     return values;
 }
 

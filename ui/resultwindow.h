@@ -5,6 +5,7 @@
 
 #include "readingwindow.h"
 
+#include <array>
 #include <functional>
 
 namespace tonalmatic {

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <array>
+
 // What the windows say besides their captions, kept together so it can be read and edited as
 // prose. The forum invitations name the maker's site, which is known only when built.
 namespace tonalmatic::wording {
@@ -42,5 +44,37 @@ inline const QString VisitInvitation = QStringLiteral("Click here to visit %1");
 inline const QString ForumBoast = QStringLiteral("Visit the most popular online discussion forum!");
 inline const QString VisitNowInvitation = QStringLiteral("Click and visit %1 now!");
 inline const QString PictureCredit = QStringLiteral("Original pictures by %1");
+
+// The refer-a-friend window: one appeal is drawn each time the window is made.
+inline const std::array<QString, 4> SupportAppeals = {
+    QStringLiteral(
+        "Programs like this one can only be written and kept up to date with the support of "
+        "people like you. The best support you can give us is to visit our community site often, "
+        "and to take part in the discussions that you find there!"),
+    QStringLiteral(
+        "Please visit our community site regularly and take part in what is going on there. "
+        "Without the regular visits of people like you, programs like this one could not be kept "
+        "up to date. Thanks for all your support!"),
+    QStringLiteral(
+        "Our community site is a free online discussion forum. Visit it regularly and take part: "
+        "this helps us to develop this program further and to keep it up to date."),
+    QStringLiteral(
+        "Our community site needs your help. Please do visit it regularly and join in the talk, so "
+        "that we can keep this program up to date and go on to develop many more programs like it "
+        "for you to enjoy."),
+};
+
+inline const QString OtherPrograms = QStringLiteral(
+    "If you have enjoyed this software you will surely like our other programs too. We make a "
+    "whole family of them: astrology readings from many cultures, numerology, biorhythms, name "
+    "meanings, compatibility reports and more, each as easy to use as this one and each free to "
+    "download.\n"
+    "Visit our web site to see the complete list, read what each program does and download the "
+    "ones you like. New programs are added all the time, so come back often to find out what is "
+    "new. Every program you try helps us to keep making more of them for you, and we would be "
+    "glad to hear what you think. We look forward to seeing you there!");
+
+// %1 is the host of the maker's main site.
+inline const QString VisitSiteNow = QStringLiteral("Visit %1 now");
 
 } // namespace tonalmatic::wording

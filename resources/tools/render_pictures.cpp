@@ -61,8 +61,8 @@ int main(int argc, char *argv[]) {
         return fail(
             QStringLiteral("usage: render_pictures <in.svg> <out.jpg|out.png> [size | 2x]"));
 
-    const QString inPath = args.at(1);
-    const QString outPath = args.at(2);
+    const QString &inPath = args.at(1);
+    const QString &outPath = args.at(2);
     const QString suffix = QFileInfo(outPath).suffix().toLower();
     const bool jpeg = suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg");
     if (!jpeg && suffix != QLatin1String("png"))

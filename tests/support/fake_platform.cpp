@@ -1,6 +1,7 @@
 #include "fake_platform.h"
 
 #include <QTextDocument>
+#include <QWidget>
 
 namespace tonalmatic {
 
@@ -9,6 +10,10 @@ PrintOutcome FakePlatform::printDocument(const QTextDocument &document) {
         return printOutcome;
     printedDocuments.append(document.toPlainText());
     return printer ? printWholeDocument(document, *printer) : PrintOutcome::Printed;
+}
+
+void FakePlatform::keepAboveOtherWindows(QWidget *window) {
+    windowsKeptAbove.append(window->objectName());
 }
 
 } // namespace tonalmatic

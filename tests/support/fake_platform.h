@@ -2,8 +2,11 @@
 
 #include "platform.h"
 
+#include <QDate>
 #include <QList>
+#include <QSettings>
 #include <QString>
+#include <QTemporaryDir>
 #include <QUrl>
 
 #include <deque>
@@ -79,6 +82,30 @@ class FakePlatform final : public Platform {
         T next = queue.front();
         queue.pop_front();
         return next;
+    }
+
+  public:
+    bool anotherCopyRunning = false;
+    QList<int> exitStatuses; // each request to end the process
+    QDate todayDate{2026, 6, 15};
+    int seeds = 0;
+    std::deque<double> nextDraws; // 0 once used up
+    QStringList windowsKeptAbove;
+    // The settings stores live in a folder of their own that goes with the fake.
+    QTemporaryDir settingsFolder;
+
+    bool claimOnlyCopy() override { return !anotherCopyRunning; }
+    void endProcess(int status) override { exitStatuses.append(status); }
+    QDate today() override { return todayDate; }
+    void seedRandomGenerator() override { ++seeds; }
+    double randomFraction() override { return take(nextDraws, 0.0); }
+    void keepAboveOtherWindows(QWidget *window) override;
+
+    QString settingsFile(const QString &applicationKey) const {
+        return settingsFolder.filePath(applicationKey + QStringLiteral(".ini"));
+    }
+    std::unique_ptr<QSettings> openSettings(const QString &applicationKey) override {
+        return std::make_unique<QSettings>(settingsFile(applicationKey), QSettings::IniFormat);
     }
 };
 

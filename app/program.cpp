@@ -1,0 +1,40 @@
+#include "program.h"
+
+#include "lifecycle.h"
+#include "mainwindow.h"
+#include "referfriendwindow.h"
+#include "reportwindow.h"
+#include "resultwindow.h"
+#include "startup.h"
+
+#include <QPointer>
+
+namespace tonalmatic {
+
+void registerWindows() {
+    setLeavingWindowFactory([] { return new ReferFriendWindow; });
+    ResultWindow::setReportOpener(
+        [](ResultWindow *, const ReportValues &values) { showReportWindow(values); });
+}
+
+void startProgram() {
+    QPointer<MainWindow> first;
+    StartProgram({
+        .showMainWindow =
+            [&first] {
+                first = new MainWindow;
+                first->show();
+            },
+        .putBrandInFront =
+            [&first](BrandInFront brand) {
+                if (!first)
+                    return;
+                if (brand == BrandInFront::CoBrand)
+                    first->bringCoBrandToFront();
+                else if (brand == BrandInFront::FullBrand)
+                    first->bringFullBrandToFront();
+            },
+    });
+}
+
+} // namespace tonalmatic

@@ -1,0 +1,36 @@
+#include "update_reminder.h"
+
+#include "platform.h"
+#include "settings.h"
+#include "weblinks.h"
+
+#include <QDate>
+
+namespace tonalmatic {
+
+namespace {
+
+bool noteToday(SettingsStore &store) {
+    return store.WriteSetting(ReminderDayKey, platform().today().toString(Qt::ISODate));
+}
+
+} // namespace
+
+void CheckUpdateReminder(SettingsStore &store) {
+    const QDate reminderDay = QDate::fromString(store.ReadSetting(ReminderDayKey), Qt::ISODate);
+    if (!reminderDay.isValid()) { // first run, or a value no one can read
+        noteToday(store);
+        return;
+    }
+    if (qAbs(platform().today().daysTo(reminderDay)) <= ReminderQuietDays)
+        return;
+
+    const MessageAnswer answer = platform().showMessage(
+        nullptr, UpdateQuestion, MessageIcon::Information, MessageButtons::YesNo);
+    noteToday(store);
+    // The user asked for the page: a store that could not note the day does not take it away.
+    if (answer == MessageAnswer::Yes)
+        OpenDownloadPage();
+}
+
+} // namespace tonalmatic

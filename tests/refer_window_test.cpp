@@ -1,0 +1,347 @@
+// The refer-a-friend window: its form, its checks and the address it opens.
+#include "case_names.h"
+#include "referfriendwindow.h"
+#include "referral.h"
+#include "weblinks.h"
+#include "window_test.h"
+#include "wording.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using namespace tonalmatic;
+
+namespace {
+
+TEST(ReferFriendWording, TextsHaveTheirLengthsAndOpenings) {
+    struct Expected {
+        const QString &text;
+        qsizetype length;
+        const char *opening;
+    };
+    const Expected texts[] = {
+        {wording::SupportAppeals[0], 227, "Programs like this one can only be"},
+        {wording::SupportAppeals[1], 211, "Please visit our community site regularly"},
+        {wording::SupportAppeals[2], 160, "Our community site is a free online discussion forum"},
+        {wording::SupportAppeals[3], 196, "Our community site needs your help"},
+        {wording::OtherPrograms, 615, "If you have enjoyed this software you will"},
+    };
+    for (const Expected &e : texts) {
+        EXPECT_EQ(e.text.size(), e.length) << e.opening;
+        EXPECT_TRUE(e.text.startsWith(QLatin1String(e.opening))) << e.opening;
+    }
+}
+
+class ReferFriendWindowTest : public WindowTest {
+  protected:
+    ReferFriendWindow *open(double draw = 0.0) {
+        desktop.nextDraws = {draw};
+        auto *window = new ReferFriendWindow;
+        window->show();
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        return window;
+    }
+
+    template <typename T = QLineEdit> static T *box(QWidget *window, const char *name) {
+        return window->findChild<T *>(name);
+    }
+
+    static void type(QWidget *window, const char *name, const QString &text) {
+        box(window, name)->setText(text);
+    }
+
+    // Messages the window showed, in order.
+    QStringList messages() const {
+        QStringList texts;
+        for (const FakePlatform::Message &message : desktop.messages)
+            texts << message.text;
+        return texts;
+    }
+};
+
+TEST_F(ReferFriendWindowTest, ControlsSitWhereTheTableSays) {
+    ReferFriendWindow *window = open();
+    EXPECT_EQ(window->size(), QSize(741, 315));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tonalmatic v1.65"));
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+    struct Place {
+        const char *name;
+        QRect pixels;
+    };
+    const Place places[] = {
+        {"Picture1", {24, 8, 36, 36}},       {"Label1", {72, 16, 268, 29}},
+        {"Label2", {8, 56, 465, 73}},        {"Check1", {2, 136, 479, 37}},
+        {"cmdClose", {400, 184, 83, 25}},    {"Frame2", {8, 216, 471, 97}},
+        {"txtName", {6, 24, 225, 19}},       {"txtEmail", {240, 24, 225, 19}},
+        {"txtFriendName", {6, 48, 225, 19}}, {"txtFriendEmail", {240, 48, 225, 19}},
+        {"cmdSubmit", {128, 72, 225, 19}},   {"txtMessage", {320, 240, 121, 33}},
+        {"Frame6", {488, 8, 249, 305}},      {"Label3", {8, 24, 233, 257}},
+        {"lblGoToHome", {5, 283, 239, 14}},
+    };
+    for (const Place &place : places)
+        EXPECT_EQ(window->findChild<QWidget *>(place.name)->geometry(), place.pixels) << place.name;
+    // The message box lies below what its frame shows.
+    EXPECT_GT(box<QPlainTextEdit>(window, "txtMessage")->y(),
+              window->findChild<QWidget *>("Frame2")->height());
+}
+
+TEST_F(ReferFriendWindowTest, CaptionsColoursAndType) {
+    ReferFriendWindow *window = open();
+    EXPECT_EQ(window->findChild<QGroupBox *>("Frame2")->title(), QStringLiteral("Refer A Friend"));
+    EXPECT_EQ(window->findChild<QGroupBox *>("Frame6")->title(),
+              QStringLiteral("Download Halvaneware"));
+    EXPECT_EQ(window->findChild<QPushButton *>("cmdClose")->text(), QStringLiteral("E&xit"));
+    EXPECT_EQ(window->findChild<QPushButton *>("cmdSubmit")->text(),
+              QStringLiteral("Refer A Friend &Now"));
+    EXPECT_EQ(window->findChild<QLabel *>("lblGoToHome")->text(),
+              QStringLiteral("Click Here To Visit Halvaneware"));
+    EXPECT_EQ(window->findChild<QLabel *>("Label3")->text(), wording::OtherPrograms);
+    EXPECT_TRUE(window->findChild<QCheckBox *>("Check1")->text().contains(mainSiteHost()));
+    EXPECT_FALSE(window->findChild<QCheckBox *>("Check1")->isChecked());
+
+    const auto colour = [window](const char *name, QPalette::ColorRole role) {
+        return window->findChild<QWidget *>(name)->palette().color(role);
+    };
+    EXPECT_EQ(window->palette().color(QPalette::Window), QColor(255, 255, 255));
+    EXPECT_EQ(colour("Frame2", QPalette::Window), QColor(0, 0, 128));
+    EXPECT_EQ(colour("Frame6", QPalette::Window), QColor(0, 0, 128));
+    EXPECT_EQ(colour("Frame2", QPalette::WindowText), QColor(255, 255, 255));
+    EXPECT_EQ(colour("Label3", QPalette::WindowText), QColor(255, 255, 255));
+    EXPECT_EQ(colour("lblGoToHome", QPalette::WindowText), QColor(255, 255, 0));
+    EXPECT_EQ(colour("Check1", QPalette::WindowText), QColor(0, 0, 192));
+
+    const auto font = [window](const char *name) {
+        return window->findChild<QWidget *>(name)->font();
+    };
+    EXPECT_EQ(font("Label1").pixelSize(), 24);
+    EXPECT_TRUE(font("Label2").bold());
+    EXPECT_EQ(font("Check1").pixelSize(), 19);
+    EXPECT_TRUE(font("lblGoToHome").underline() && font("lblGoToHome").bold());
+    EXPECT_TRUE(font("cmdSubmit").bold());
+    EXPECT_FALSE(font("txtName").bold()); // the frame's caption type stays on the caption
+    EXPECT_EQ(window->findChild<QWidget *>("Check1")->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(window->findChild<QWidget *>("lblGoToHome")->cursor().shape(),
+              Qt::PointingHandCursor);
+}
+
+TEST_F(ReferFriendWindowTest, StaysOnTopAndStartsWithTheFocusOnExit) {
+    ReferFriendWindow *window = open();
+    EXPECT_EQ(desktop.windowsKeptAbove, QStringList{QStringLiteral("frmNagScreen2")});
+    QWidget *widget = QApplication::focusWidget();
+    ASSERT_NE(widget, nullptr);
+    QStringList order{widget->objectName()};
+    for (int i = 0; i < 8; ++i) {
+        widget = widget->nextInFocusChain();
+        while (widget->focusPolicy() == Qt::NoFocus || widget->objectName().isEmpty())
+            widget = widget->nextInFocusChain();
+        order << widget->objectName();
+    }
+    EXPECT_EQ(order, QStringList({"cmdClose", "Check1", "txtName", "cmdSubmit", "txtEmail",
+                                  "txtFriendEmail", "txtFriendName", "txtMessage", "cmdClose"}));
+    EXPECT_EQ(box<QPlainTextEdit>(window, "txtMessage")->toPlainText(),
+              QStringLiteral("Your Message\n"));
+}
+
+TEST_F(ReferFriendWindowTest, EachMakingDrawsOneOfTheFourAppeals) {
+    const double draws[] = {0.0, 0.26, 0.5, 0.99};
+    for (int k = 0; k < 4; ++k) {
+        ReferFriendWindow *window = open(draws[k]);
+        EXPECT_EQ(window->findChild<QLabel *>("Label2")->text(), wording::SupportAppeals[k]);
+        delete window;
+    }
+    EXPECT_EQ(desktop.seeds, 4); // seeded from the clock each time
+}
+
+struct SubmitCase {
+    const char *what;
+    QString name, email, friendName, friendEmail;
+    QString message; // what the window then says; empty when the page opens
+};
+
+// Test names and failure reports show the case by what it is about.
+void PrintTo(const SubmitCase &c, std::ostream *out) {
+    *out << c.what;
+}
+
+class ReferralChecksTest : public ReferFriendWindowTest,
+                           public testing::WithParamInterface<SubmitCase> {};
+
+TEST_P(ReferralChecksTest, StopAtTheFirstFailure) {
+    const SubmitCase &c = GetParam();
+    ReferFriendWindow *window = open();
+    type(window, "txtName", c.name);
+    type(window, "txtEmail", c.email);
+    type(window, "txtFriendName", c.friendName);
+    type(window, "txtFriendEmail", c.friendEmail);
+
+    window->findChild<QPushButton *>("cmdSubmit")->click();
+
+    if (c.message.isEmpty()) {
+        EXPECT_TRUE(desktop.messages.isEmpty());
+        EXPECT_EQ(desktop.openedAddresses.size(), 1);
+    } else {
+        EXPECT_EQ(messages(), QStringList{c.message});
+        EXPECT_EQ(desktop.messages[0].icon, MessageIcon::Critical);
+        EXPECT_TRUE(desktop.openedAddresses.isEmpty());
+    }
+    EXPECT_EQ(box(window, "txtName")->text(), c.name); // every box keeps its text
+    EXPECT_EQ(box(window, "txtFriendEmail")->text(), c.friendEmail);
+    EXPECT_TRUE(window->isVisible());
+}
+
+const QString Ann = QStringLiteral("Ann");
+const QString Bob = QStringLiteral("Bob");
+const QString AnnMail = QStringLiteral("ann@example.org");
+const QString BobMail = QStringLiteral("bob@example.org");
+const QString Proper = QStringLiteral("Please Enter Proper Email Address");
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Inputs, ReferralChecksTest, testing::Values(
+    SubmitCase{"untouched", "Your Name", "Your Email Address", "Friend's Name", "Friend's Email Address", Proper},
+    SubmitCase{"same addresses", "", "a@b", "", "a@b", "Please Enter Distinct Email Addresses"},
+    SubmitCase{"same after trimming", Ann, " ann@example.org", Bob, "ann@example.org  ", "Please Enter Distinct Email Addresses"},
+    SubmitCase{"differ in case only", Ann, AnnMail, Bob, "Ann@example.org", ""},
+    SubmitCase{"no at sign", Ann, "ann.example.org", Bob, BobMail, Proper},
+    SubmitCase{"friend without a dot", Ann, AnnMail, Bob, "bob@example", Proper},
+    SubmitCase{"name left as placeholder", "Your Name", AnnMail, Bob, BobMail, "Please Enter Your Name"},
+    SubmitCase{"name of spaces", "   ", AnnMail, Bob, BobMail, "Please Enter Your Name"},
+    SubmitCase{"friend's name left", Ann, AnnMail, "Friend's Name", BobMail, "Please Enter Your Friend's Name"},
+    SubmitCase{"friend's name empty", Ann, AnnMail, "", BobMail, "Please Enter Your Friend's Name"},
+    SubmitCase{"placeholder in other case", "your name", AnnMail, Bob, BobMail, ""},
+    SubmitCase{"all valid", Ann, AnnMail, Bob, BobMail, ""}),
+    NamedAfterWhat());
+// clang-format on
+
+TEST(ReferralValues, MissingOnesAreNamedInOrder) {
+    const Referral valid{Ann, AnnMail, QStringLiteral("Hi"), Bob, BobMail};
+    struct Case {
+        QString Referral::*value;
+        QString emptyMessage;
+    };
+    const Case cases[] = {
+        {&Referral::name, QStringLiteral("Please Enter Your Name")},
+        {&Referral::email, Proper}, // an empty address fails the address checks first
+        {&Referral::message, QStringLiteral("Please Enter Your Message")},
+        {&Referral::friendName, QStringLiteral("Please Enter Your Friend's Name")},
+        {&Referral::friendEmail, Proper},
+    };
+    EXPECT_TRUE(referralProblem(valid).isEmpty());
+    for (const Case &c : cases) {
+        Referral missing = valid;
+        missing.*c.value = QString();
+        EXPECT_EQ(referralProblem(missing), c.emptyMessage);
+    }
+    Referral placeholders = valid;
+    placeholders.message = QStringLiteral("Your Message");
+    EXPECT_EQ(referralProblem(placeholders), QStringLiteral("Please Enter Your Message"));
+    // The address checks cannot let a placeholder through, but the value checks still know them.
+    placeholders = valid;
+    placeholders.email = QStringLiteral("Your Email Address");
+    EXPECT_EQ(referralProblem(placeholders), Proper);
+}
+
+TEST_F(ReferFriendWindowTest, AValidReferralOpensTheExactEncodedAddress) {
+    ReferFriendWindow *window = open();
+    type(window, "txtName", QStringLiteral("  Tom & Jerry=1+2#x "));
+    type(window, "txtEmail", QStringLiteral("tom@example.org"));
+    type(window, "txtFriendName", QStringLiteral("Zoë Ñúñez"));
+    type(window, "txtFriendEmail", QStringLiteral("zoe+news@example.org"));
+
+    window->findChild<QPushButton *>("cmdSubmit")->click();
+
+    ASSERT_EQ(desktop.openedAddresses.size(), 1);
+    EXPECT_EQ(desktop.openedAddresses[0].toEncoded(),
+              QByteArray("https://tonalmatic.example.com/qxhw-refer-a-friend.php"
+                         "?taf1=Tom%20%26%20Jerry%3D1%2B2%23x"
+                         "&taf2=tom%40example.org"
+                         "&taf3=Your%20Message%0D%0A" // the unseen box as it starts
+                         "&taf4=Zo%C3%AB%20%C3%91%C3%BA%C3%B1ez"
+                         "&taf5=zoe%2Bnews%40example.org"
+                         "&taf6=https%3A%2F%2Ftonalmatic.example.com%2Ftonalmatic%2F"));
+
+    // The window stays as it was, and the same referral can go again.
+    window->findChild<QPushButton *>("cmdSubmit")->click();
+    EXPECT_EQ(desktop.openedAddresses.size(), 2);
+    EXPECT_EQ(box(window, "txtName")->text(), QStringLiteral("  Tom & Jerry=1+2#x "));
+}
+
+TEST_F(ReferFriendWindowTest, PlaceholdersClearOnEntryAndReturnWhenLeftEmpty) {
+    ReferFriendWindow *window = open();
+    QLineEdit *name = box(window, "txtName");
+    name->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(name->text().isEmpty());
+    name->setText(QStringLiteral("   "));
+    box(window, "txtEmail")->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(name->text(), QStringLiteral("Your Name"));
+    EXPECT_TRUE(box(window, "txtEmail")->text().isEmpty());
+
+    name->setText(QStringLiteral(" Your Name  ")); // spaces at the ends do not count
+    name->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(name->text().isEmpty());
+    name->setText(QStringLiteral("Rosa"));
+    box(window, "txtFriendName")->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(name->text(), QStringLiteral("Rosa"));
+
+    name->setText(QStringLiteral("your name")); // case counts
+    name->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(name->text(), QStringLiteral("your name"));
+
+    // The message box starts with a line break, so it is not its placeholder.
+    auto *message = box<QPlainTextEdit>(window, "txtMessage");
+    message->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(message->toPlainText(), QStringLiteral("Your Message\n"));
+    message->setPlainText(QString());
+    name->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(message->toPlainText(), QStringLiteral("Your Message"));
+    message->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(message->toPlainText().isEmpty());
+}
+
+TEST_F(ReferFriendWindowTest, ATypedSpaceInAnEmailBoxIsRefused) {
+    ReferFriendWindow *window = open();
+    for (const char *name : {"txtEmail", "txtFriendEmail"}) {
+        desktop.messages.clear();
+        QLineEdit *email = box(window, name);
+        email->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(email, QStringLiteral("a b"));
+        EXPECT_EQ(email->text(), QStringLiteral("ab")) << name;
+        EXPECT_EQ(messages(), QStringList{QStringLiteral("Email Address Cannot Contain Space")});
+        EXPECT_EQ(desktop.messages.value(0).icon, MessageIcon::Critical);
+        EXPECT_EQ(QApplication::focusWidget(), email);
+    }
+    // Spaces in other boxes are fine, and a pasted one is not checked.
+    desktop.messages.clear();
+    QLineEdit *name = box(window, "txtName");
+    name->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(name, QStringLiteral("Ann Lee"));
+    EXPECT_EQ(name->text(), QStringLiteral("Ann Lee"));
+    box(window, "txtEmail")->insert(QStringLiteral(" x"));
+    EXPECT_EQ(box(window, "txtEmail")->text(), QStringLiteral("ab x"));
+    EXPECT_TRUE(desktop.messages.isEmpty());
+}
+
+TEST_F(ReferFriendWindowTest, TheCheckBoxWorksLikeAButton) {
+    ReferFriendWindow *window = open();
+    auto *check = window->findChild<QCheckBox *>("Check1");
+    check->click();
+    check->click();
+    EXPECT_FALSE(check->isChecked());
+    EXPECT_EQ(desktop.openedAddresses,
+              QList<QUrl>({addressOf(LinkAction::HomePage), addressOf(LinkAction::HomePage)}));
+}
+
+TEST_F(ReferFriendWindowTest, TheYellowLinkOpensTheOtherPrograms) {
+    ReferFriendWindow *window = open();
+    QWidget *link = window->findChild<QWidget *>("lblGoToHome");
+    QTest::mouseClick(link, Qt::LeftButton, {}, link->rect().center());
+    EXPECT_EQ(desktop.openedAddresses, QList<QUrl>{addressOf(LinkAction::ProductFamilyPage)});
+    EXPECT_TRUE(desktop.exitStatuses.isEmpty());
+}
+
+} // namespace

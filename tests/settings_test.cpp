@@ -1,0 +1,145 @@
+// The per-user store and the update reminder that keeps its day there, on a store in a
+// temporary folder and a fixed clock.
+#include "case_names.h"
+#include "mainwindow.h"
+#include "settings.h"
+#include "update_reminder.h"
+#include "weblinks.h"
+#include "window_test.h"
+
+#include <QFile>
+
+#include <optional>
+
+using namespace tonalmatic;
+
+namespace {
+
+const QDate Today{2026, 6, 15};
+
+QString day(int daysFromToday) {
+    return Today.addDays(daysFromToday).toString(Qt::ISODate);
+}
+
+class SettingsTest : public testing::Test {
+  protected:
+    SettingsTest() { desktop.todayDate = Today; }
+
+    QByteArray storedBytes(const QString &applicationKey = QStringLiteral("tonalmatic")) const {
+        QFile file(desktop.settingsFile(applicationKey));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    FakePlatform desktop;
+    SettingsStore store{QStringLiteral("tonalmatic")};
+};
+
+TEST_F(SettingsTest, AMissingKeyReadsAsEmpty) {
+    EXPECT_TRUE(store.ReadSetting(QStringLiteral("Duration")).isEmpty());
+    EXPECT_TRUE(store.WriteSetting(QStringLiteral("Other"), QStringLiteral("x")));
+    EXPECT_TRUE(store.ReadSetting(QStringLiteral("Duration")).isEmpty());
+}
+
+TEST_F(SettingsTest, KeepsKeyAndValueScrambled) {
+    ASSERT_TRUE(store.WriteSetting(QStringLiteral("Duration"), QStringLiteral("2026-06-15")));
+    EXPECT_EQ(store.ReadSetting(QStringLiteral("Duration")), QStringLiteral("2026-06-15"));
+
+    const QByteArray stored = storedBytes();
+    EXPECT_TRUE(stored.contains("[Settings]")) << stored.constData();
+    EXPECT_TRUE(stored.contains("Evsbujpo")) << stored.constData(); // each letter moved up one
+    EXPECT_FALSE(stored.contains("Duration")) << stored.constData();
+    EXPECT_FALSE(stored.contains("2026-06-15")) << stored.constData();
+}
+
+TEST_F(SettingsTest, AWriteReplacesTheEarlierValue) {
+    store.WriteSetting(QStringLiteral("Duration"), QStringLiteral("2026-01-01"));
+    store.WriteSetting(QStringLiteral("Duration"), QStringLiteral("2026-02-02"));
+    EXPECT_EQ(SettingsStore(QStringLiteral("tonalmatic")).ReadSetting(QStringLiteral("Duration")),
+              QStringLiteral("2026-02-02"));
+}
+
+TEST_F(SettingsTest, ARenamedExecutableStartsEmpty) {
+    store.WriteSetting(QStringLiteral("Duration"), QStringLiteral("2026-06-15"));
+    SettingsStore renamed(QStringLiteral("tonalmatic-copy"));
+    EXPECT_TRUE(renamed.ReadSetting(QStringLiteral("Duration")).isEmpty());
+}
+
+struct ReminderCase {
+    const char *what;
+    std::optional<QString> stored; // nothing stored at all
+    MessageAnswer answer;
+    bool asked;
+    QString storedAfter;
+    bool downloadOpened;
+};
+
+// Test names and failure reports show the case by what it is about.
+void PrintTo(const ReminderCase &c, std::ostream *out) {
+    *out << c.what;
+}
+
+class UpdateReminderTest : public SettingsTest, public testing::WithParamInterface<ReminderCase> {};
+
+TEST_P(UpdateReminderTest, AsksAtMostOnceInFifteenDays) {
+    const ReminderCase &c = GetParam();
+    if (c.stored)
+        store.WriteSetting(ReminderDayKey, *c.stored);
+    desktop.nextAnswers = {c.answer};
+
+    CheckUpdateReminder(store);
+
+    if (c.asked) {
+        ASSERT_EQ(desktop.messages.size(), 1);
+        EXPECT_EQ(desktop.messages[0].text,
+                  QStringLiteral("There maybe an update to this software available\n"
+                                 "Do you want to check for an update?"));
+        EXPECT_EQ(desktop.messages[0].icon, MessageIcon::Information);
+        EXPECT_EQ(desktop.messages[0].buttons, MessageButtons::YesNo);
+    } else {
+        EXPECT_TRUE(desktop.messages.isEmpty());
+    }
+    EXPECT_EQ(store.ReadSetting(ReminderDayKey), c.storedAfter);
+    const QList<QUrl> download{addressOf(LinkAction::DownloadPage)};
+    EXPECT_EQ(desktop.openedAddresses, c.downloadOpened ? download : QList<QUrl>());
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(StoredDays, UpdateReminderTest, testing::Values(
+    ReminderCase{"first run", std::nullopt, MessageAnswer::Yes, false, day(0), false},
+    ReminderCase{"today", day(0), MessageAnswer::Yes, false, day(0), false},
+    ReminderCase{"14 days ago", day(-14), MessageAnswer::Yes, false, day(-14), false},
+    ReminderCase{"14 days ahead", day(14), MessageAnswer::Yes, false, day(14), false},
+    ReminderCase{"15 days ago, yes", day(-15), MessageAnswer::Yes, true, day(0), true},
+    ReminderCase{"15 days ago, no", day(-15), MessageAnswer::No, true, day(0), false},
+    ReminderCase{"15 days ahead, no", day(15), MessageAnswer::No, true, day(0), false},
+    ReminderCase{"a year ago, yes", day(-365), MessageAnswer::Yes, true, day(0), true},
+    ReminderCase{"another date format", QStringLiteral("15/05/2026"), MessageAnswer::Yes, false, day(0), false},
+    ReminderCase{"unreadable", QStringLiteral("soon"), MessageAnswer::Yes, false, day(0), false}),
+    NamedAfterWhat());
+// clang-format on
+
+TEST_F(SettingsTest, NoQuestionOnLaterStartsOfTheSameFortnight) {
+    for (int start = 0; start < 3; ++start) {
+        SettingsStore atStart(QStringLiteral("tonalmatic"));
+        CheckUpdateReminder(atStart);
+        desktop.todayDate = desktop.todayDate.addDays(7);
+    }
+    // Days 0, 7 and 14 after the first run: never asked, the first run's day kept.
+    EXPECT_TRUE(desktop.messages.isEmpty());
+    EXPECT_EQ(store.ReadSetting(ReminderDayKey), day(0));
+}
+
+class UpdateMenuTest : public WindowTest {};
+
+TEST_F(UpdateMenuTest, CheckForUpdateLeavesTheReminderDayAlone) {
+    SettingsStore running; // the running executable's own store, in the fake's folder
+    running.WriteSetting(ReminderDayKey, QStringLiteral("2026-01-02"));
+    auto *window = new MainWindow;
+    window->show();
+    window->findChild<QAction *>("mnuUpdate")->trigger();
+    EXPECT_EQ(desktop.openedAddresses, QList<QUrl>{addressOf(LinkAction::DownloadPage)});
+    EXPECT_EQ(running.ReadSetting(ReminderDayKey), QStringLiteral("2026-01-02"));
+    EXPECT_TRUE(desktop.messages.isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,161 @@
+// Start-up in its order: the refusal of a second copy, the reminder before any window, and the
+// branding draw on the first main window.
+#include "lifecycle.h"
+#include "mainwindow.h"
+#include "program.h"
+#include "resultwindow.h"
+#include "settings.h"
+#include "startup.h"
+#include "update_reminder.h"
+#include "weblinks.h"
+#include "window_test.h"
+
+#include <QFile>
+#include <QLineEdit>
+
+#include <cmath>
+
+using namespace tonalmatic;
+
+namespace {
+
+struct DrawCase {
+    double r;
+    int n;
+};
+
+TEST(CoBrandDraw, RoundsHalvesToTheEvenNeighbour) {
+    constexpr double Tiny = 1e-9;
+    const DrawCase cases[] = {
+        {0.0, 1},
+        {1.0 / 12 - Tiny, 1},
+        {1.0 / 12 + Tiny, 2},
+        {0.25, 2}, // 2.5: down to the even 2
+        {0.5, 4},
+        {0.75, 6}, // 5.5: up to the even 6
+        {11.0 / 12 - Tiny, 6},
+        {11.0 / 12 + Tiny, 7},
+        {std::nextafter(1.0, 0.0), 7},
+    };
+    for (const DrawCase &c : cases)
+        EXPECT_EQ(coBrandNumber(c.r), c.n) << "r = " << c.r;
+}
+
+TEST(CoBrandDraw, OddBringsTheCoBrandForwardEvenTheFullBrandSevenNothing) {
+    const BrandInFront expected[] = {BrandInFront::CoBrand, BrandInFront::FullBrand,
+                                     BrandInFront::CoBrand, BrandInFront::FullBrand,
+                                     BrandInFront::CoBrand, BrandInFront::FullBrand,
+                                     BrandInFront::AsBuilt};
+    for (int n = 1; n <= 7; ++n)
+        EXPECT_EQ(brandInFrontFor(n), expected[n - 1]) << n;
+}
+
+// Start-up with windows that only note what was asked of them.
+class StartUpTest : public testing::Test {
+  protected:
+    StartUpWindows windows() {
+        return {[this] {
+                    ++mainWindowsShown;
+                    questionsBeforeMainWindow = desktop.messages.size();
+                    addressesBeforeMainWindow = desktop.openedAddresses.size();
+                },
+                [this](BrandInFront brand) { brands << brand; }};
+    }
+
+    FakePlatform desktop;
+    int mainWindowsShown = 0;
+    qsizetype questionsBeforeMainWindow = -1;
+    qsizetype addressesBeforeMainWindow = -1;
+    QList<BrandInFront> brands;
+};
+
+TEST_F(StartUpTest, ASecondCopyOnlySaysSoAndEnds) {
+    desktop.anotherCopyRunning = true;
+    StartProgram(windows());
+
+    ASSERT_EQ(desktop.messages.size(), 1);
+    EXPECT_EQ(desktop.messages[0].text, QStringLiteral("Application is already running"));
+    EXPECT_EQ(desktop.messages[0].icon, MessageIcon::Information);
+    EXPECT_EQ(desktop.messages[0].buttons, MessageButtons::Ok);
+    EXPECT_EQ(desktop.exitStatuses, QList<int>{0});
+    EXPECT_EQ(mainWindowsShown, 0);
+    EXPECT_TRUE(brands.isEmpty());
+    EXPECT_EQ(desktop.seeds, 0);
+    EXPECT_FALSE(QFile::exists(desktop.settingsFile(executableBaseName()))); // no setting touched
+}
+
+TEST_F(StartUpTest, FirstRunShowsTheMainWindowWithoutAQuestion) {
+    desktop.nextDraws = {0.5}; // n = 4
+    StartProgram(windows());
+
+    EXPECT_TRUE(desktop.messages.isEmpty());
+    EXPECT_EQ(SettingsStore().ReadSetting(ReminderDayKey), QStringLiteral("2026-06-15"));
+    EXPECT_EQ(desktop.seeds, 1);
+    EXPECT_EQ(mainWindowsShown, 1);
+    EXPECT_EQ(brands, QList<BrandInFront>{BrandInFront::FullBrand});
+    EXPECT_TRUE(desktop.exitStatuses.isEmpty());
+}
+
+TEST_F(StartUpTest, TheReminderAndItsPageComeBeforeTheMainWindow) {
+    SettingsStore().WriteSetting(ReminderDayKey, QStringLiteral("2026-05-01"));
+    desktop.nextAnswers = {MessageAnswer::Yes};
+    StartProgram(windows());
+
+    EXPECT_EQ(questionsBeforeMainWindow, 1);
+    EXPECT_EQ(addressesBeforeMainWindow, 1);
+    EXPECT_EQ(desktop.openedAddresses, QList<QUrl>{addressOf(LinkAction::DownloadPage)});
+    EXPECT_EQ(mainWindowsShown, 1);
+}
+
+// The same with the program's own windows.
+class ProgramStartTest : public WindowTest {
+  protected:
+    // The label whose place shows on the start-up main window.
+    QString brandInFrontAfterStart(double draw) {
+        desktop.nextDraws = {draw};
+        startProgram();
+        auto *window = topLevel<MainWindow>("frmMain");
+        if (!window)
+            return {};
+        const QWidget *band = window->findChild<QWidget *>("fraFullBrand");
+        const QPoint middle = window->findChild<QWidget *>("lblFullBrand")->geometry().center();
+        return band->childAt(middle)->objectName();
+    }
+};
+
+TEST_F(ProgramStartTest, TheDrawChoosesTheBrandInFront) {
+    EXPECT_EQ(brandInFrontAfterStart(0.0), QStringLiteral("lblCobrand")); // n = 1
+}
+
+TEST_F(ProgramStartTest, AnEvenDrawKeepsTheFullBrandInFront) {
+    EXPECT_EQ(brandInFrontAfterStart(0.5), QStringLiteral("lblFullBrand")); // n = 4
+}
+
+TEST_F(ProgramStartTest, SevenLeavesTheLabelsAsBuilt) {
+    EXPECT_EQ(brandInFrontAfterStart(0.99), QStringLiteral("lblFullBrand"));
+}
+
+TEST_F(ProgramStartTest, AMainWindowAfterBackIsNotDrawnAgain) {
+    registerWindows();
+    ASSERT_EQ(brandInFrontAfterStart(0.0), QStringLiteral("lblCobrand"));
+    desktop.nextDraws = {0.0, 0.0};
+    auto *first = topLevel<MainWindow>("frmMain");
+    first->findChild<QLineEdit *>("txtName")->setText(QStringLiteral("Ana"));
+    first->calculate();
+    topLevel<ResultWindow>("frmAztecAstrology")->goBack();
+
+    auto *again = topLevel<MainWindow>("frmMain");
+    ASSERT_NE(again, nullptr);
+    const QWidget *band = again->findChild<QWidget *>("fraFullBrand");
+    const QPoint middle = again->findChild<QWidget *>("lblFullBrand")->geometry().center();
+    EXPECT_EQ(band->childAt(middle)->objectName(), QStringLiteral("lblFullBrand"));
+}
+
+TEST_F(ProgramStartTest, ASecondCopyShowsNoWindow) {
+    desktop.anotherCopyRunning = true;
+    startProgram();
+    EXPECT_TRUE(visibleWindows().isEmpty());
+    EXPECT_EQ(desktop.exitStatuses, QList<int>{0});
+}
+
+} // namespace

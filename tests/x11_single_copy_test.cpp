@@ -1,0 +1,214 @@
+// The real program, twice, on a private X server: a second copy only says that one is running
+// and ends with status 0; a copy that was killed does not block the next start; and leaving
+// through the refer-a-friend window ends the program with status 0. xdotool finds the windows and
+// presses the keys; every copy gets its own settings and lock folders.
+#include "xvfb_server.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace tonalmatic;
+
+namespace {
+
+constexpr int WaitMs = 10000;
+const QString MainCaption = QStringLiteral("^Tonalmatic v1\\.65$");
+const QString MessageCaption = QStringLiteral("^Tonalmatic$"); // message boxes: the title only
+
+class SingleCopyTest : public testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        static int argc = 1;
+        static char name[] = "x11_single_copy_test";
+        static char *argv[] = {name, nullptr};
+        application = std::make_unique<QCoreApplication>(argc, argv);
+        server = std::make_unique<XvfbServer>();
+    }
+
+    static void TearDownTestSuite() {
+        server.reset();
+        application.reset();
+    }
+
+    void SetUp() override {
+        if (!server->running())
+            GTEST_SKIP() << "no X server could be started (is Xvfb installed?)";
+        if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+            GTEST_SKIP() << "xdotool is not installed";
+        ASSERT_TRUE(home.isValid());
+        ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral("config")));
+        ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral("runtime")));
+        QFile::setPermissions(runtimeFolder(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    void TearDown() override {
+        for (const auto &copy : copies)
+            if (copy->state() != QProcess::NotRunning) {
+                copy->kill();
+                copy->waitForFinished();
+            }
+    }
+
+    QString runtimeFolder() const { return home.filePath(QStringLiteral("runtime")); }
+
+    QProcessEnvironment environment() const {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), server->display());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder());
+        // Under a leak checker, what system libraries keep to the end is not the program's.
+        QString leakOptions = env.value(QStringLiteral("LSAN_OPTIONS"));
+        if (!leakOptions.isEmpty())
+            leakOptions += QLatin1Char(':');
+        env.insert(QStringLiteral("LSAN_OPTIONS"),
+                   leakOptions + QStringLiteral("suppressions=" LEAK_SUPPRESSIONS));
+        return env;
+    }
+
+    QProcess *startCopy() {
+        auto copy = std::make_unique<QProcess>();
+        copy->setProcessEnvironment(environment());
+        copy->setProcessChannelMode(QProcess::ForwardedChannels);
+        copy->start(QStringLiteral(TONALMATIC_EXECUTABLE), {});
+        EXPECT_TRUE(copy->waitForStarted(WaitMs));
+        copies.push_back(std::move(copy));
+        return copies.back().get();
+    }
+
+    QStringList xdotool(const QStringList &arguments) const {
+        QProcess tool;
+        tool.setProcessEnvironment(environment());
+        tool.start(QStringLiteral("xdotool"), arguments);
+        tool.waitForFinished(WaitMs);
+        return QString::fromLocal8Bit(tool.readAllStandardOutput())
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+    // The visible windows of `copy` whose caption matches `caption` (xdotool ignores case).
+    QStringList windowsOf(const QProcess *copy,
+                          const QString &caption = QStringLiteral(".*")) const {
+        QStringList owned;
+        const QStringList found =
+            xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                     QStringLiteral("--name"), caption});
+        for (const QString &window : found)
+            if (xdotool({QStringLiteral("getwindowpid"), window}) ==
+                QStringList{QString::number(copy->processId())})
+                owned << window;
+        return owned;
+    }
+
+    QStringList waitForWindows(const QProcess *copy, const QString &caption) const {
+        QStringList found;
+        // Empty when none came in time; the caller's expectations say what was missing.
+        if (!QTest::qWaitFor([&] { return !(found = windowsOf(copy, caption)).isEmpty(); }, WaitMs))
+            return {};
+        return found;
+    }
+
+    // Caption, place and size of each visible window of `copy`.
+    QStringList describeWindows(const QProcess *copy) const {
+        QStringList description;
+        for (const QString &window : windowsOf(copy))
+            description << xdotool({QStringLiteral("getwindowname"), window}).join(QString()) +
+                               xdotool({QStringLiteral("getwindowgeometry"), window})
+                                   .join(QLatin1Char(' '));
+        description.sort();
+        return description;
+    }
+
+    void pressKeys(const QString &window, const QStringList &keys) const {
+        xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+        pressKeysWhereTheFocusIs(keys);
+    }
+
+    void pressKeysWhereTheFocusIs(const QStringList &keys) const {
+        for (const QString &key : keys)
+            xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), key});
+    }
+
+    static bool endsWithStatusZero(QProcess *copy) {
+        return copy->waitForFinished(WaitMs) && copy->exitStatus() == QProcess::NormalExit &&
+               copy->exitCode() == 0;
+    }
+
+    QByteArray settingsBytes() const {
+        QFile file(home.filePath(QStringLiteral("config/Tonalmatic/tonalmatic.conf")));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    inline static std::unique_ptr<QCoreApplication> application;
+    inline static std::unique_ptr<XvfbServer> server;
+    QTemporaryDir home;
+    std::vector<std::unique_ptr<QProcess>> copies;
+};
+
+TEST_F(SingleCopyTest, ASecondCopyOnlySaysSoAndEndsWithStatusZero) {
+    QProcess *first = startCopy();
+    ASSERT_EQ(waitForWindows(first, MainCaption).size(), 1);
+    const QStringList firstWindows = describeWindows(first);
+    const QByteArray settings = settingsBytes();
+    ASSERT_FALSE(settings.isEmpty()); // the first run noted its day
+
+    QProcess *second = startCopy();
+    const QStringList messages = waitForWindows(second, MessageCaption);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(windowsOf(second).size(), 1); // the message and nothing else
+    pressKeys(messages[0], {QStringLiteral("Return")});
+
+    EXPECT_TRUE(endsWithStatusZero(second));
+    EXPECT_EQ(first->state(), QProcess::Running);
+    EXPECT_EQ(describeWindows(first), firstWindows);
+    EXPECT_EQ(settingsBytes(), settings);
+}
+
+TEST_F(SingleCopyTest, AKilledCopyDoesNotBlockTheNext) {
+    QProcess *first = startCopy();
+    ASSERT_EQ(waitForWindows(first, MainCaption).size(), 1);
+    first->kill(); // SIGKILL: no chance to let go of anything
+    ASSERT_TRUE(first->waitForFinished(WaitMs));
+    ASSERT_FALSE(QDir(runtimeFolder()).entryList(QDir::Files).isEmpty()); // its lock is left
+
+    QProcess *next = startCopy();
+    EXPECT_EQ(waitForWindows(next, MainCaption).size(), 1);
+    EXPECT_TRUE(windowsOf(next, MessageCaption).isEmpty());
+}
+
+TEST_F(SingleCopyTest, LeavingThroughReferAFriendEndsWithStatusZero) {
+    QProcess *copy = startCopy();
+    const QStringList main = waitForWindows(copy, MainCaption);
+    ASSERT_EQ(main.size(), 1);
+    // The pointer away from every window, so that no key reaches a window for being under it.
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("0"), QStringLiteral("0")});
+    pressKeys(main[0], {QStringLiteral("alt+f"), QStringLiteral("x")}); // File, Exit
+
+    QStringList leaving;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            leaving = windowsOf(copy, MainCaption);
+            return leaving.size() == 1 && leaving[0] != main[0];
+        },
+        WaitMs));
+    ASSERT_EQ(leaving.size(), 1);
+    EXPECT_NE(leaving[0], main[0]);
+    EXPECT_EQ(copy->state(), QProcess::Running); // refer-a-friend stays until it is closed
+    // Refer-a-friend took the focus itself once the main window was gone, and it starts on Exit.
+    QTest::qWait(300);
+    pressKeysWhereTheFocusIs({QStringLiteral("Return")});
+
+    EXPECT_TRUE(endsWithStatusZero(copy));
+    EXPECT_TRUE(QDir(runtimeFolder()).entryList(QDir::Files).isEmpty()); // the lock is let go
+}
+
+} // namespace
