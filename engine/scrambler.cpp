@@ -56,6 +56,16 @@ bool survivesScrambling(char32_t character) {
     return byte && !isControl(character) && *byte + ScrambleAddend <= 255;
 }
 
+// One character as text. QString::fromUcs4 would take U+FEFF or U+FFFE for a byte order mark
+// and drop it.
+QString textOf(char32_t character) {
+    if (!QChar::requiresSurrogates(character))
+        return QString(QChar(static_cast<char16_t>(character)));
+    const QChar pair[] = {QChar(QChar::highSurrogate(character)),
+                          QChar(QChar::lowSurrogate(character))};
+    return QString(pair, 2);
+}
+
 } // namespace
 
 QByteArray toCodePage(QStringView text) {
@@ -99,7 +109,7 @@ QString UnscrambleText(QByteArrayView scrambled) {
 QString charactersLostInScrambling(QStringView text) {
     QString lost;
     forEachCharacter(text, [&](char32_t character) {
-        const QString shown = QString::fromUcs4(&character, 1);
+        const QString shown = textOf(character);
         if (!survivesScrambling(character) && !lost.contains(shown))
             lost += shown;
     });

@@ -135,9 +135,9 @@ QString writeWholeFile(const QString &path, const QByteArray &bytes) {
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return file.errorString();
     if (file.write(bytes) != bytes.size()) {
-        const QString problem = file.error() != QFileDevice::NoError
-                                    ? file.errorString()
-                                    : QStringLiteral("Only part of it could be written.");
+        QString problem = file.error() != QFileDevice::NoError
+                              ? file.errorString()
+                              : QStringLiteral("Only part of it could be written.");
         file.cancelWriting();
         return problem;
     }

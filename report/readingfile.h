@@ -21,7 +21,7 @@ struct SavedReading {
 };
 
 // No reading file written by the program comes near this size; anything larger is not one.
-inline constexpr qint64 ReadingFileSizeLimit = 64 * 1024;
+inline constexpr qint64 ReadingFileSizeLimit = qint64(64) * 1024;
 
 // The file's bytes: the four values scrambled, one to a line, each line ending in CR LF.
 QByteArray encodeReadingFile(const SavedReading &reading);

@@ -5,6 +5,7 @@
 // at build time and compiled into tonalmatic_resources as Qt resources.
 
 #include <QIcon>
+#include <QPixmap>
 #include <QString>
 
 #include <optional>
@@ -28,7 +29,21 @@ const ImageList &imgDayNoGod();   // the god of each day number, same order
 // nullopt when no key equals (including an empty key).
 std::optional<QString> findPicture(const ImageList &list, const QString &key);
 
-// Every rendered size of the icon (16 .. 256 px), so the platform can pick.
+// The picture at `resourcePath`, or its rendering at twice the size (the same name with "@2x"
+// before the suffix) where the screen's device pixel ratio asks for more than one pixel per unit.
+// Either way it measures the same in layout units: see QPixmap::deviceIndependentSize().
+QPixmap loadPicture(const QString &resourcePath, qreal devicePixelRatio);
+
+// The picture at `resourcePath`, read as the format its suffix names and nothing else.
+QPixmap readPicture(const QString &resourcePath);
+
+// Every rendered size of the icon (16 .. 256 px, each also rendered at twice the size), so the
+// platform can pick. A size is read from the resources only when first drawn.
 QIcon programIcon();
+
+// The icon the windows hand to the window manager: 16, 32 and 48 px. Every size a window's icon
+// offers is decoded and sent to the X server when the window first shows; the large ones are the
+// desktop's to take from the installed icon theme.
+QIcon windowIcon();
 
 } // namespace tonalmatic

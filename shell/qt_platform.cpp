@@ -168,7 +168,7 @@ class QtPlatform final : public Platform {
                                                  : QFileDialog::AnyFile);
             if (dialog.exec() != QDialog::Accepted)
                 return {};
-            const QString chosen = dialog.selectedFiles().value(0);
+            QString chosen = dialog.selectedFiles().value(0);
             if (!request.refuseReadOnly || !isReadOnlyChoice(chosen))
                 return chosen;
             showMessage(parent,

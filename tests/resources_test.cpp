@@ -225,3 +225,43 @@ TEST(ProgramIcon, OffersEveryRenderedSize) {
         EXPECT_GT(qAlpha(image.pixel(side / 2, side / 2)), 200) << "icon centre is transparent";
     }
 }
+
+TEST(HighDensity, EveryPictureHasASharpRenderingOfTheSameLayoutSize) {
+    ensureGuiApp();
+    for (const ListCase &c : listCases()) {
+        for (const ImageListEntry &e : c.list()) {
+            SCOPED_TRACE(e.resourcePath.toStdString());
+            const QPixmap plain = loadPicture(e.resourcePath, 1.0);
+            const QPixmap sharp = loadPicture(e.resourcePath, 2.0);
+            ASSERT_FALSE(plain.isNull());
+            ASSERT_FALSE(sharp.isNull());
+            EXPECT_EQ(plain.devicePixelRatio(), 1.0);
+            EXPECT_EQ(sharp.devicePixelRatio(), 2.0);
+            EXPECT_EQ(sharp.size(), plain.size() * 2) << "drawn at twice the size, not scaled";
+            EXPECT_EQ(sharp.deviceIndependentSize(), plain.deviceIndependentSize());
+        }
+    }
+    // A picture without a rendering at twice the size is still shown, at its own size.
+    EXPECT_TRUE(loadPicture(QStringLiteral(":/icon/tonalmatic-16@2x.png"), 2.0).size() ==
+                QSize(32, 32));
+    EXPECT_TRUE(loadPicture(QStringLiteral(":/pictures/none.jpg"), 2.0).isNull());
+}
+
+TEST(HighDensity, IconDrawsFromItsRenderingAtTwiceTheSize) {
+    ensureGuiApp();
+    for (int side : {16, 24, 32, 48, 64, 128, 256}) {
+        SCOPED_TRACE(side);
+        const QImage drawn = programIcon().pixmap(QSize(side, side), 2.0).toImage();
+        const QImage rendered(QStringLiteral(":/icon/tonalmatic-%1@2x.png").arg(side));
+        ASSERT_EQ(rendered.size(), QSize(2 * side, 2 * side));
+        EXPECT_EQ(drawn.devicePixelRatio(), 2.0);
+        EXPECT_EQ(drawn.convertToFormat(rendered.format()), rendered);
+    }
+}
+
+TEST(ProgramIcon, WindowIconOffersTheSmallSizesOnly) {
+    ensureGuiApp();
+    const QList<QSize> sizes = windowIcon().availableSizes();
+    EXPECT_EQ(sizes, (QList<QSize>{{16, 16}, {32, 32}, {48, 48}}));
+    EXPECT_EQ(windowIcon().pixmap(QSize(32, 32), 1.0).size(), QSize(32, 32));
+}

@@ -82,7 +82,7 @@ TEST_F(ResultWindowTest, PictureBoxesTakeThePictureSize) {
     for (const char *name : {"picDayNo", "picDayNoGod", "picDaySign", "picDaySignGod"}) {
         const QLabel *box = window->findChild<QLabel *>(name);
         ASSERT_FALSE(box->pixmap().isNull()) << name;
-        EXPECT_EQ(box->size(), box->pixmap().size()) << name;
+        EXPECT_EQ(box->size(), box->pixmap().deviceIndependentSize().toSize()) << name;
     }
     EXPECT_EQ(window->findChild<QLabel *>("picDayNo")->pos(), QPoint(16, 88));
     EXPECT_EQ(window->findChild<QLabel *>("picDaySignGod")->pos(), QPoint(336, 88));

@@ -31,6 +31,15 @@ TEST(Scrambler, NoCharacterScramblesToALineEnd) {
     }
 }
 
+// Built from QChars: Qt's UTF-16 and UCS-4 conversions would drop these as byte order marks.
+TEST(Scrambler, NamesByteOrderMarksAsLost) {
+    for (const char16_t mark : {u'\uFEFF', u'\uFFFE'}) {
+        const QString text = QStringLiteral("a") + QChar(mark) + QStringLiteral("b");
+        EXPECT_EQ(UnscrambleText(ScrambleText(text)), QStringLiteral("a?b"));
+        EXPECT_EQ(charactersLostInScrambling(text), QString(QChar(mark))) << int(mark);
+    }
+}
+
 struct LossCase {
     const char16_t *text;
     const char16_t *comesBack;

@@ -5,10 +5,18 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFont>
+#include <QGroupBox>
+#include <QIconEngine>
+#include <QPainter>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QWidget>
+#include <qdrawutil.h>
+
+#include <functional>
 
 namespace tonalmatic {
 
@@ -50,16 +58,88 @@ class CentreWhenShown : public QObject {
     }
 };
 
+// An icon made by `make` when first drawn.
+class DeferredIconEngine final : public QIconEngine {
+  public:
+    explicit DeferredIconEngine(std::function<QIcon()> make) : m_make(std::move(make)) {}
+
+    QIconEngine *clone() const override { return new DeferredIconEngine(*this); }
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().pixmap(size, 1.0, mode, state);
+    }
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return icon().availableSizes(mode, state);
+    }
+
+  private:
+    const QIcon &icon() {
+        if (m_make) {
+            m_icon = m_make();
+            m_make = nullptr;
+        }
+        return m_icon;
+    }
+
+    std::function<QIcon()> m_make;
+    QIcon m_icon;
+};
+
+// Fusion with the same look but without reading pictures at start-up the way Qt does: told
+// only a file name, Qt's image reader loads every image format plug-in there is (the SVG module
+// with them) to ask each whether it reads the file, a good part of start-up time and memory.
+class StartupStyle final : public QProxyStyle {
+  public:
+    using QProxyStyle::QProxyStyle;
+
+    // Fusion draws a group box's frame from a picture of its own, read by name.
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override {
+        if (element != PE_FrameGroupBox)
+            return QProxyStyle::drawPrimitive(element, option, painter, widget);
+        if (m_groupBoxFrame.isNull())
+            m_groupBoxFrame = readPicture(
+                QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"));
+        constexpr int TitleGap = 3;
+        const auto *box = qobject_cast<const QGroupBox *>(widget);
+        const bool bare = box && !box->isCheckable() && box->title().isEmpty();
+        const int top = TitleGap + (bare ? 0
+                                         : std::max(pixelMetric(PM_ExclusiveIndicatorHeight),
+                                                    option->fontMetrics.height()));
+        qDrawBorderPixmap(painter, option->rect.adjusted(0, top, 0, 0), QMargins(6, 6, 6, 6),
+                          m_groupBoxFrame);
+    }
+
+    // Every menu bar makes a button, with its picture, for menus that do not fit; ours always
+    // fit, so the picture is read only if the button is ever drawn.
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption *option,
+                       const QWidget *widget) const override {
+        if (icon != SP_ToolBarHorizontalExtensionButton &&
+            icon != SP_ToolBarVerticalExtensionButton)
+            return QProxyStyle::standardIcon(icon, option, widget);
+        return QIcon(new DeferredIconEngine(
+            [base = baseStyle(), icon] { return base->standardIcon(icon); }));
+    }
+
+  private:
+    mutable QPixmap m_groupBoxFrame;
+};
+
 } // namespace
 
 void applyApplicationLook(QApplication &app) {
-    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    app.setWindowIcon(programIcon());
+    app.setStyle(new StartupStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
+    app.setWindowIcon(windowIcon());
 }
 
 void prepareWindow(QWidget *window) {
-    window->setWindowTitle(WindowCaption);
-    window->setWindowIcon(programIcon());
+    window->setWindowTitle(WindowCaption); // the icon is the application's
     window->setFont(windowFont());
     window->setPalette(windowPalette(window->palette()));
     window->setAutoFillBackground(true);

@@ -18,10 +18,10 @@ inline const QColor BrandBackground{0x5A, 0x1F, 0x1A};
 inline const QColor Outline{0x8C, 0x6A, 0x3C};
 } // namespace colours
 
-// Style, typeface and icon shared by every window.
+// Style and icon shared by every window.
 void applyApplicationLook(QApplication &app);
 
-// Gives `window` the program's caption, icon, black background and typeface, and places it in
+// Gives `window` the program's caption, black background and typeface, and places it in
 // the centre of its screen whenever the program shows it.
 void prepareWindow(QWidget *window);
 

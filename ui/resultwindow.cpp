@@ -163,13 +163,14 @@ QString descriptionName(int index) {
     return QStringLiteral("txtResult(%1)").arg(index);
 }
 
-// Picture boxes have no border and take the size of their picture, keeping their top-left corner.
+// Picture boxes have no border and take the size of their picture in layout units, keeping their
+// top-left corner; on a screen that scales by 2 the picture drawn at twice the size fills them.
 void showPicture(QWidget *window, const PictureBox &entry, const QString &key,
                  const QString &resourcePath) {
     auto *box = control<QLabel>(window, entry.name);
-    const QPixmap picture(resourcePath);
+    const QPixmap picture = loadPicture(resourcePath, box->devicePixelRatioF());
     box->setPixmap(picture);
-    box->resize(picture.size());
+    box->resize(picture.deviceIndependentSize().toSize());
     box->setProperty("pictureKey", key);
     box->setAccessibleName(entry.spokenName(key));
 }
@@ -189,11 +190,15 @@ ResultWindow::ResultWindow(const Reading &reading)
     tabs->addTab(DayNumberTitle);
     tabs->setDrawBase(false);
     tabs->resize(tabs->sizeHint().boundedTo(QSize(tabs->width(), tabs->sizeHint().height())));
+    // The first pictures stay only where the reading has none of its own (see choosePictures);
+    // the others would be decoded for nothing.
     for (const PictureBox &box : pictureBoxes) {
-        const QString key = QString::fromLatin1(box.initialKey);
-        showPicture(this, box, key, *findPicture(box.list(), key));
         control<QLabel>(this, box.name)
             ->setAccessibleDescription(QString::fromLatin1(box.description));
+        if (findPicture(box.list(), reading.*box.field))
+            continue;
+        const QString key = QString::fromLatin1(box.initialKey);
+        showPicture(this, box, key, *findPicture(box.list(), key));
     }
 
     // clang-format off

@@ -1,11 +1,12 @@
 // Build-time renderer: turns our SVG sources into the JPEG/PNG files that are
 // compiled into the program as Qt resources.
 //
-//   render_pictures <in.svg> <out.jpg|out.png> [size]
+//   render_pictures <in.svg> <out.jpg|out.png> [size | 2x]
 //
 // Without a size the picture is rendered at the width/height the SVG declares,
-// so the drawing decides its own pixel size. With a size (used for the program
-// icon) it is rendered into a size x size square. JPEG has no alpha, so the
+// so the drawing decides its own pixel size; "2x" doubles that, for screens
+// that scale by 2. With a size (used for the program icon) it is rendered into
+// a size x size square. JPEG has no alpha, so the
 // canvas is pre-filled with the pictures' cream; PNG keeps transparency.
 //
 // The SVG is rejected if QtSvg cannot parse it or warns about it: a broken
@@ -57,7 +58,8 @@ int main(int argc, char *argv[]) {
 
     const QStringList args = app.arguments();
     if (args.size() < 3 || args.size() > 4)
-        return fail(QStringLiteral("usage: render_pictures <in.svg> <out.jpg|out.png> [size]"));
+        return fail(
+            QStringLiteral("usage: render_pictures <in.svg> <out.jpg|out.png> [size | 2x]"));
 
     const QString &inPath = args.at(1);
     const QString &outPath = args.at(2);
@@ -71,7 +73,9 @@ int main(int argc, char *argv[]) {
         return fail(QStringLiteral("cannot parse %1").arg(inPath));
 
     QSize size = svg.defaultSize();
-    if (args.size() == 4) {
+    if (args.size() == 4 && args.at(3) == QLatin1String("2x")) {
+        size *= 2;
+    } else if (args.size() == 4) {
         bool ok = false;
         const int side = args.at(3).toInt(&ok);
         if (!ok || side <= 0)

@@ -18,8 +18,9 @@ class XvfbServer {
         auto candidate = std::make_unique<QProcess>();
         candidate->start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"),
                                 QStringLiteral("-nolisten"), QStringLiteral("tcp"),
-                                QStringLiteral("-screen"), QStringLiteral("0"),
-                                QStringLiteral("1024x768x24")});
+                                // Stays up between clients: a test's programs come and go.
+                                QStringLiteral("-noreset"), QStringLiteral("-screen"),
+                                QStringLiteral("0"), QStringLiteral("1024x768x24")});
         QByteArray number;
         // Xvfb names the display on standard output once it is ready.
         while (!number.endsWith('\n') && candidate->waitForReadyRead(5000))
