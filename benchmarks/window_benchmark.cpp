@@ -211,11 +211,11 @@ int main(int argc, char **argv) {
     std::vector<double> startProgram, startBare, peakProgram, peakBare;
     for (const Run &run : program) {
         startProgram.push_back(run.startMs);
-        peakProgram.push_back(run.peakKb / 1024.0);
+        peakProgram.push_back(static_cast<double>(run.peakKb) / 1024.0);
     }
     for (const Run &run : bare) {
         startBare.push_back(run.startMs);
-        peakBare.push_back(run.peakKb / 1024.0);
+        peakBare.push_back(static_cast<double>(run.peakKb) / 1024.0);
     }
     const double startRatio = median(startProgram) / median(startBare);
     const double peakRatio = median(peakProgram) / median(peakBare);

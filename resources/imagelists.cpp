@@ -131,7 +131,7 @@ class ProgramIconEngine final : public QIconEngine {
 
     // `size` is in device pixels: QIcon has already multiplied in the device pixel ratio.
     QPixmap pixmap(const QSize &size, QIcon::Mode, QIcon::State) override {
-        const QPixmap best = cachedPixmap(renderingFor(std::max(size.width(), size.height())));
+        QPixmap best = cachedPixmap(renderingFor(std::max(size.width(), size.height())));
         if (best.size() == size || best.isNull())
             return best;
         return best.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);

@@ -85,7 +85,7 @@ TEST_F(DebianPackageTest, PutsEveryFileInItsStandardPlace) {
         "usr/bin/tonalmatic",
         "usr/bin/tonalmatic-reading",
         "usr/share/applications/tonalmatic.desktop",
-        "usr/share/metainfo/" APP_ID ".metainfo.xml",
+        std::string("usr/share/metainfo/") + APP_ID + ".metainfo.xml",
         icons + "scalable/apps/tonalmatic.svg",
         icons + "16x16/apps/tonalmatic.png",
         icons + "48x48/apps/tonalmatic.png",

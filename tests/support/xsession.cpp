@@ -17,8 +17,6 @@
 #include <sstream>
 #include <thread>
 
-extern char **environ;
-
 namespace tonalmatic {
 
 namespace {
@@ -30,6 +28,7 @@ int ignoreXErrors(Display *, XErrorEvent *) {
 
 std::vector<char *> pointersTo(std::vector<std::string> &strings) {
     std::vector<char *> pointers;
+    pointers.reserve(strings.size() + 1);
     for (std::string &s : strings)
         pointers.push_back(s.data());
     pointers.push_back(nullptr);
@@ -46,7 +45,9 @@ std::string resolve(const std::string &command, const std::vector<std::string> &
         std::istringstream folders(variable.substr(5));
         std::string folder;
         while (std::getline(folders, folder, ':')) {
-            const std::string candidate = folder + "/" + command;
+            std::string candidate = folder;
+            candidate += '/';
+            candidate += command;
             if (access(candidate.c_str(), X_OK) == 0)
                 return candidate;
         }

@@ -48,7 +48,7 @@ class XSession {
         pid_t pid = -1;
         Clock::time_point forkedAt;
     };
-    Launched launch(const std::vector<std::string> &argv,
+    Launched launch(const std::vector<std::string> &command,
                     const std::vector<std::string> &environment);
 
     // The first top-level window of process `pid` that the server maps from now on, with the
