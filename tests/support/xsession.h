@@ -13,8 +13,9 @@
 #include <string>
 #include <vector>
 
-struct _XDisplay;
-union _XEvent;
+// Xlib's own type names, declared here so that Xlib's macros stay out of every includer.
+struct _XDisplay; // NOLINT(bugprone-reserved-identifier)
+union _XEvent;    // NOLINT(bugprone-reserved-identifier)
 
 namespace tonalmatic {
 
