@@ -106,12 +106,12 @@ QString UnscrambleText(QByteArrayView scrambled) {
     return fromCodePage(bytes);
 }
 
-QString charactersLostInScrambling(QStringView text) {
-    QString lost;
+QStringList charactersLostInScrambling(QStringView text) {
+    QStringList lost;
     forEachCharacter(text, [&](char32_t character) {
         const QString shown = textOf(character);
         if (!survivesScrambling(character) && !lost.contains(shown))
-            lost += shown;
+            lost << shown;
     });
     return lost;
 }

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 
 namespace tonalmatic {
 
@@ -26,6 +27,6 @@ QString UnscrambleText(QByteArrayView scrambled);
 // The characters of `text` that do not come back from scrambling as they were, each once, in
 // order of first appearance: control characters, characters outside the code page (they come
 // back as "?") and those the addend pushes past 255.
-QString charactersLostInScrambling(QStringView text);
+QStringList charactersLostInScrambling(QStringView text);
 
 } // namespace tonalmatic

@@ -82,13 +82,10 @@ QString shown(const QString &character) {
     return character;
 }
 
-QString listOfLost(const QString &lost) {
+QString listOfLost(const QStringList &lost) {
     QStringList names;
-    for (qsizetype i = 0; i < lost.size(); ++i) {
-        const qsizetype length = lost[i].isHighSurrogate() && i + 1 < lost.size() ? 2 : 1;
-        names << shown(lost.mid(i, length));
-        i += length - 1;
-    }
+    for (const QString &character : lost)
+        names << shown(character);
     return names.join(QLatin1Char(' '));
 }
 
@@ -147,7 +144,7 @@ QString writeWholeFile(const QString &path, const QByteArray &bytes) {
 }
 
 bool SaveReadingFile(QWidget *parent, const SavedReading &reading) {
-    if (const QString lost = charactersLostInScrambling(reading.name); !lost.isEmpty()) {
+    if (const QStringList lost = charactersLostInScrambling(reading.name); !lost.isEmpty()) {
         const MessageAnswer answer =
             platform().showMessage(parent, CharactersLost.arg(listOfLost(lost)),
                                    MessageIcon::Exclamation, MessageButtons::YesNo);

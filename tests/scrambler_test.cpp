@@ -36,7 +36,7 @@ TEST(Scrambler, NamesByteOrderMarksAsLost) {
     for (const char16_t mark : {u'\uFEFF', u'\uFFFE'}) {
         const QString text = QStringLiteral("a") + QChar(mark) + QStringLiteral("b");
         EXPECT_EQ(UnscrambleText(ScrambleText(text)), QStringLiteral("a?b"));
-        EXPECT_EQ(charactersLostInScrambling(text), QString(QChar(mark))) << int(mark);
+        EXPECT_EQ(charactersLostInScrambling(text), QStringList(QString(QChar(mark)))) << int(mark);
     }
 }
 
@@ -51,7 +51,7 @@ class ScramblerLoss : public testing::TestWithParam<LossCase> {};
 TEST_P(ScramblerLoss, SaysWhatDoesNotComeBack) {
     const LossCase &c = GetParam();
     EXPECT_EQ(UnscrambleText(ScrambleText(c.text)), QString::fromUtf16(c.comesBack));
-    EXPECT_EQ(charactersLostInScrambling(c.text), QString::fromUtf16(c.lost));
+    EXPECT_EQ(charactersLostInScrambling(c.text).join(QString()), QString::fromUtf16(c.lost));
 }
 
 INSTANTIATE_TEST_SUITE_P(
