@@ -172,8 +172,7 @@ void MainWindow::openSavedReading() {
     if (!saved)
         return;
     setInputs(saved->name, saved->day, saved->month, saved->year);
-    calculate();
-    hideLeavingWindow();
+    calculate(); // a switch like any other: it hides the leaving window itself
 }
 
 void MainWindow::bringCoBrandToFront() {
