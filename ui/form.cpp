@@ -81,6 +81,9 @@ QTextEdit *richText(QWidget *parent) {
 
 QPlainTextEdit *multiLineTextBox(const QString &text, QWidget *parent) {
     auto *box = new QPlainTextEdit(text, parent);
+    // Like a one-line box, it never takes Tab: Tab and Shift+Tab move on to the next control,
+    // or a box that lies out of sight would keep the keyboard for good.
+    box->setTabChangesFocus(true);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return box;
