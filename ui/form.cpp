@@ -141,6 +141,18 @@ void place(QWidget *widget, const ControlSpec &entry) {
 
 } // namespace
 
+void missingControl(const QWidget *window, const char *name, const char *kind) {
+    const QObject *named = window->findChild<QObject *>(QString::fromLatin1(name));
+    const QByteArray windowName = window->objectName().isEmpty()
+                                      ? QByteArray(window->metaObject()->className())
+                                      : window->objectName().toUtf8();
+    if (named)
+        qFatal("Window %s: control %s is a %s, not a %s", windowName.constData(), name,
+               named->metaObject()->className(), kind);
+    qFatal("Window %s has no control named %s (looked up as a %s)", windowName.constData(), name,
+           kind);
+}
+
 void buildForm(QWidget *client, std::span<const ControlSpec> controls) {
     for (const ControlSpec &entry : controls) {
         QWidget *parent = entry.container ? control<QWidget>(client, entry.container) : client;
