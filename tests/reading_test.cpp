@@ -55,11 +55,23 @@ TEST(CalculateReading, FirstOfMarch1950) {
     EXPECT_EQ(reading.DaySignGod, QStringLiteral("Patecatl"));
 }
 
+// 4 July 1975 lies 9256 days after 1 March 1950 (position 209): position 105, day number 8, and
+// the fifth name of the cycle.
+void expectFourthOfJuly1975(const Reading &r) {
+    EXPECT_EQ(r.DayNo, 8);
+    EXPECT_EQ(r.DayNoName, QStringLiteral("8 (Chicuei)"));
+    EXPECT_EQ(r.DayNoGod, QStringLiteral("Tlaloc"));
+    EXPECT_EQ(r.MayanDay, QStringLiteral("TZIKIN - (MEN)"));
+    EXPECT_EQ(r.DaySign, QStringLiteral("Acatl"));
+    EXPECT_EQ(r.DaySignGod, QStringLiteral("Mayahuel"));
+}
+
 TEST(CalculateReading, DependsOnlyOnTheDate) {
     Reading first = readingFor(1975, "July", 4, "Ana");
     Reading again = readingFor(1975, "July", 4, "Someone Else Entirely");
-    CalculateReading(first);
-    CalculateReading(again);
+    EXPECT_EQ(CalculateReading(first), 105);
+    EXPECT_EQ(CalculateReading(again), 105);
+    expectFourthOfJuly1975(first);
     EXPECT_EQ(results(first), results(again));
     CalculateReading(again);
     EXPECT_EQ(results(first), results(again));
@@ -76,12 +88,19 @@ TEST(CalculateReading, OverwritesThePreviousResults) {
     Reading fresh = readingFor(1950, "March", 1);
     CalculateReading(fresh);
     EXPECT_EQ(results(reading), results(fresh));
+    EXPECT_EQ(reading.DayNo, 8);
+    EXPECT_EQ(reading.DaySign, QStringLiteral("Atl"));
+    EXPECT_EQ(reading.DayNoGodDescription1, DayNoCatalogue()[7].DayNoGodDescription1);
 }
 
 TEST(CalculateReading, LowerCaseMonthReadsAsFirstOfMarch) {
+    // 1 March 1988: 13880 days after 1 March 1950, so position 49, day number 4 and the ninth name.
     Reading lower = readingFor(1988, "october", 9);
     Reading march = readingFor(1988, "March", 1);
-    EXPECT_EQ(CalculateReading(lower), CalculateReading(march));
+    EXPECT_EQ(CalculateReading(lower), 49);
+    EXPECT_EQ(CalculateReading(march), 49);
+    EXPECT_EQ(lower.DayNoName, QStringLiteral("4 (Nahui)"));
+    EXPECT_EQ(lower.DaySign, QStringLiteral("Atl"));
     EXPECT_EQ(results(lower), results(march));
 }
 

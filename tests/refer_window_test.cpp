@@ -14,6 +14,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <map>
+#include <string>
+#include <vector>
+
 using namespace tonalmatic;
 
 namespace {
@@ -147,6 +151,55 @@ TEST_F(ReferFriendWindowTest, StaysOnTopAndStartsWithTheFocusOnExit) {
                                   "txtFriendEmail", "txtFriendName", "txtMessage", "cmdClose"}));
     EXPECT_EQ(box<QPlainTextEdit>(window, "txtMessage")->toPlainText(),
               QStringLiteral("Your Message\n"));
+}
+
+// What every box of the form holds, by name, as the keyboard leaves it.
+std::map<std::string, std::string> boxTexts(const QWidget *window) {
+    std::map<std::string, std::string> texts;
+    for (const QLineEdit *line : window->findChildren<QLineEdit *>())
+        texts[line->objectName().toStdString()] = line->text().toStdString();
+    for (const QPlainTextEdit *box : window->findChildren<QPlainTextEdit *>())
+        texts[box->objectName().toStdString()] = box->toPlainText().toStdString();
+    return texts;
+}
+
+// Real key presses on whatever has the focus, round the whole order and past its end, both
+// ways: the unseen message box must hand Tab on, not type it.
+TEST_F(ReferFriendWindowTest, TabAndShiftTabWalkTheOrderAndWrapWithoutTypingATab) {
+    ReferFriendWindow *window = open();
+    const std::vector<std::string> order{"cmdClose",      "Check1",    "txtName",
+                                         "cmdSubmit",     "txtEmail",  "txtFriendEmail",
+                                         "txtFriendName", "txtMessage"};
+    const std::map<std::string, std::string> untouched = boxTexts(window);
+    ASSERT_EQ(untouched.at("txtMessage"), "Your Message\n");
+    const auto focusName = []() -> std::string {
+        QWidget *focus = QApplication::focusWidget();
+        return focus ? focus->objectName().toStdString() : "(nothing)";
+    };
+    const auto press = [&](int key, Qt::KeyboardModifiers modifiers) {
+        QWidget *focus = QApplication::focusWidget();
+        if (focus)
+            QTest::keyClick(focus, Qt::Key(key), modifiers);
+    };
+    ASSERT_EQ(focusName(), order[0]);
+
+    const int count = int(order.size());
+    const auto expected = [&](int step) { return order[std::size_t((step + count) % count)]; };
+    const int steps = count + 2; // once round and on past the start
+    for (int step = 1; step <= steps; ++step) {
+        press(Qt::Key_Tab, Qt::NoModifier);
+        EXPECT_EQ(focusName(), expected(step)) << "Tab " << step;
+    }
+    for (int step = steps - 1; step >= -2; --step) {
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(focusName(), expected(step)) << "Shift+Tab back to step " << step;
+    }
+    // Entering and leaving put every placeholder back; nothing was typed anywhere.
+    press(Qt::Key_Tab, Qt::NoModifier);
+    press(Qt::Key_Tab, Qt::NoModifier);
+    EXPECT_EQ(focusName(), "cmdClose");
+    EXPECT_EQ(boxTexts(window), untouched);
+    EXPECT_EQ(window->referral().message.toStdString(), "Your Message\r\n");
 }
 
 TEST_F(ReferFriendWindowTest, EachMakingDrawsOneOfTheFourAppeals) {

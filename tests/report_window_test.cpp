@@ -216,9 +216,18 @@ TEST_F(ReportWindowTest, TouchingTheReportRemovesOnlyWhatWeCopied) {
     EXPECT_EQ(desktop.clipboard.text, QStringLiteral("a letter from another program"));
 }
 
-TEST_F(ReportWindowTest, OpeningTwiceGivesTheSameDocument) {
-    const QString first = box(openReport())->toHtml();
-    EXPECT_EQ(box(openReport())->toHtml(), first);
+// Reports opened one after another, each still open, show each its own reading and nothing of
+// the one before; the same reading again gives the same document, styles included.
+TEST_F(ReportWindowTest, EachOpeningShowsItsOwnReadingOnly) {
+    const Reading other = calculated(QStringLiteral("Zoë"), 2012, "December", 21);
+    ASSERT_NE(other.DaySign, March1950.DaySign);
+    const ReportWindow *first = openReport(March1950);
+    const ReportWindow *second = openReport(other);
+    const ReportWindow *third = openReport(March1950);
+    EXPECT_EQ(box(first)->toPlainText(), expectedReport(March1950));
+    EXPECT_EQ(box(second)->toPlainText(), expectedReport(other));
+    EXPECT_EQ(box(third)->toPlainText(), expectedReport(March1950));
+    EXPECT_EQ(box(third)->toHtml(), box(first)->toHtml());
 }
 
 TEST_F(ReportWindowTest, TheResultWindowOpensItModallyAndGetsControlBackWhenItCloses) {

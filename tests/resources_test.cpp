@@ -12,6 +12,7 @@
 #include <QPixmap>
 #include <QSet>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -157,13 +158,25 @@ TEST(ImageLists, EveryPictureIsALinkedJpegOfItsListsSize) {
     }
 }
 
-TEST(FindPicture, EveryKeyFindsItsOwnPicture) {
+// The drawing each picture key must show, named after the key itself: a day sign or a god by its
+// name in lower case (a space becoming a hyphen), a day number by its number.
+QString pictureNamedFor(Shape shape, const QString &key, qsizetype index) {
+    switch (shape) {
+    case Shape::DaySign:
+        return QStringLiteral(":/pictures/daysign/%1.jpg").arg(key.toLower());
+    case Shape::God:
+        return QStringLiteral(":/pictures/gods/%1.jpg").arg(key.toLower().replace(u' ', u'-'));
+    case Shape::DayNumber:
+        return QStringLiteral(":/pictures/daynumber/%1.jpg").arg(index + 1);
+    }
+    return {};
+}
+
+TEST(FindPicture, EveryKeyFindsThePictureNamedAfterIt) {
     for (const ListCase &c : listCases()) {
-        for (const ImageListEntry &e : c.list()) {
-            SCOPED_TRACE(std::string(c.name) + " " + e.key.toStdString());
-            const auto found = findPicture(c.list(), e.key);
-            ASSERT_TRUE(found.has_value());
-            EXPECT_EQ(*found, e.resourcePath);
+        for (qsizetype i = 0; i < c.keys.size(); ++i) {
+            SCOPED_TRACE(std::string(c.name) + " " + c.keys[i].toStdString());
+            EXPECT_EQ(findPicture(c.list(), c.keys[i]), pictureNamedFor(c.shape, c.keys[i], i));
         }
     }
 }
@@ -241,10 +254,55 @@ TEST(HighDensity, EveryPictureHasASharpRenderingOfTheSameLayoutSize) {
             EXPECT_EQ(sharp.deviceIndependentSize(), plain.deviceIndependentSize());
         }
     }
-    // A picture without a rendering at twice the size is still shown, at its own size.
-    EXPECT_TRUE(loadPicture(QStringLiteral(":/icon/tonalmatic-16@2x.png"), 2.0).size() ==
-                QSize(32, 32));
     EXPECT_TRUE(loadPicture(QStringLiteral(":/pictures/none.jpg"), 2.0).isNull());
+}
+
+// A picture of its own, and maybe a rendering at twice the size, that differ in size and colour
+// so that what is drawn tells which file it came from.
+class TwoRenderings : public testing::Test {
+  protected:
+    void SetUp() override {
+        ensureGuiApp();
+        ASSERT_TRUE(folder.isValid());
+    }
+
+    QString write(const char *name, QSize size, const QColor &colour) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(colour);
+        const QString path = folder.filePath(QString::fromLatin1(name));
+        EXPECT_TRUE(image.save(path, "PNG")) << path.toStdString();
+        return path;
+    }
+
+    QTemporaryDir folder;
+};
+
+const QColor PlainRed(200, 0, 0);
+const QColor SharpBlue(0, 0, 200);
+
+TEST_F(TwoRenderings, AScreenThatScalesByTwoGetsTheSharpOne) {
+    const QString plain = write("sign.png", {40, 30}, PlainRed);
+    write("sign@2x.png", {80, 60}, SharpBlue);
+
+    const QPixmap sharp = loadPicture(plain, 2.0);
+    EXPECT_EQ(sharp.size(), QSize(80, 60));
+    EXPECT_EQ(sharp.devicePixelRatio(), 2.0);
+    EXPECT_EQ(sharp.toImage().pixelColor(40, 30), SharpBlue);
+
+    const QPixmap ordinary = loadPicture(plain, 1.0);
+    EXPECT_EQ(ordinary.size(), QSize(40, 30));
+    EXPECT_EQ(ordinary.devicePixelRatio(), 1.0);
+    EXPECT_EQ(ordinary.toImage().pixelColor(20, 15), PlainRed);
+}
+
+TEST_F(TwoRenderings, WithoutASharpOneThePlainPictureShowsAtItsOwnSize) {
+    const QString plain = write("sign.png", {40, 30}, PlainRed);
+
+    const QPixmap shown = loadPicture(plain, 2.0);
+    EXPECT_EQ(shown.size(), QSize(40, 30)) << "not scaled up";
+    EXPECT_EQ(shown.devicePixelRatio(), 1.0);
+    EXPECT_EQ(shown.deviceIndependentSize(), QSizeF(40, 30));
+    EXPECT_EQ(shown.toImage().pixelColor(20, 15), PlainRed);
 }
 
 TEST(HighDensity, IconDrawsFromItsRenderingAtTwiceTheSize) {

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 
 #include <cmath>
+#include <optional>
 
 using namespace tonalmatic;
 
@@ -107,12 +108,35 @@ TEST_F(StartUpTest, TheReminderAndItsPageComeBeforeTheMainWindow) {
     EXPECT_EQ(mainWindowsShown, 1);
 }
 
+// Puts one label of the branding band in front on every main window as it shows, before the
+// draw: a draw that should bring the other forward then shows whether it did.
+class InFrontBeforeTheDraw : public QObject {
+  public:
+    explicit InFrontBeforeTheDraw(const char *label) : m_label(label) {
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Show)
+            if (auto *window = qobject_cast<MainWindow *>(watched))
+                window->findChild<QWidget *>(m_label)->raise();
+        return false;
+    }
+
+  private:
+    const char *m_label;
+};
+
 // The same with the program's own windows.
 class ProgramStartTest : public WindowTest {
   protected:
-    // The label whose place shows on the start-up main window.
-    QString brandInFrontAfterStart(double draw) {
+    // The label whose place shows on the start-up main window, with `inFrontBefore` in front
+    // when the draw comes, or the labels as built.
+    QString brandInFrontAfterStart(double draw, const char *inFrontBefore = nullptr) {
         desktop.nextDraws = {draw};
+        std::optional<InFrontBeforeTheDraw> before;
+        if (inFrontBefore)
+            before.emplace(inFrontBefore);
         startProgram();
         auto *window = topLevel<MainWindow>("frmMain");
         if (!window)
@@ -123,16 +147,21 @@ class ProgramStartTest : public WindowTest {
     }
 };
 
-TEST_F(ProgramStartTest, TheDrawChoosesTheBrandInFront) {
+TEST_F(ProgramStartTest, AnOddDrawBringsTheCoBrandForward) {
     EXPECT_EQ(brandInFrontAfterStart(0.0), QStringLiteral("lblCobrand")); // n = 1
 }
 
-TEST_F(ProgramStartTest, AnEvenDrawKeepsTheFullBrandInFront) {
-    EXPECT_EQ(brandInFrontAfterStart(0.5), QStringLiteral("lblFullBrand")); // n = 4
+TEST_F(ProgramStartTest, AnEvenDrawBringsTheFullBrandForward) {
+    EXPECT_EQ(brandInFrontAfterStart(0.5, "lblCobrand"), QStringLiteral("lblFullBrand")); // n = 4
 }
 
-TEST_F(ProgramStartTest, SevenLeavesTheLabelsAsBuilt) {
+// Seven moves neither label: the one in front stays, whichever it is.
+TEST_F(ProgramStartTest, SevenLeavesTheFullBrandAsBuilt) {
     EXPECT_EQ(brandInFrontAfterStart(0.99), QStringLiteral("lblFullBrand"));
+}
+
+TEST_F(ProgramStartTest, SevenLeavesTheCoBrandWhereItWas) {
+    EXPECT_EQ(brandInFrontAfterStart(0.99, "lblCobrand"), QStringLiteral("lblCobrand"));
 }
 
 TEST_F(ProgramStartTest, AMainWindowAfterBackIsNotDrawnAgain) {

@@ -81,6 +81,9 @@ QTextEdit *richText(QWidget *parent) {
 
 QPlainTextEdit *multiLineTextBox(const QString &text, QWidget *parent) {
     auto *box = new QPlainTextEdit(text, parent);
+    // Like a one-line box, it never takes Tab: Tab and Shift+Tab move on to the next control,
+    // or a box that lies out of sight would keep the keyboard for good.
+    box->setTabChangesFocus(true);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return box;
@@ -137,6 +140,18 @@ void place(QWidget *widget, const ControlSpec &entry) {
 }
 
 } // namespace
+
+void missingControl(const QWidget *window, const char *name, const char *kind) {
+    const QObject *named = window->findChild<QObject *>(QString::fromLatin1(name));
+    const QByteArray windowName = window->objectName().isEmpty()
+                                      ? QByteArray(window->metaObject()->className())
+                                      : window->objectName().toUtf8();
+    if (named)
+        qFatal("Window %s: control %s is a %s, not a %s", windowName.constData(), name,
+               named->metaObject()->className(), kind);
+    qFatal("Window %s has no control named %s (looked up as a %s)", windowName.constData(), name,
+           kind);
+}
 
 void buildForm(QWidget *client, std::span<const ControlSpec> controls) {
     for (const ControlSpec &entry : controls) {

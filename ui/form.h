@@ -68,10 +68,16 @@ struct AccessibleSpec {
 
 void describeForScreenReaders(const QWidget *window, std::span<const AccessibleSpec> controls);
 
-// The named control of `window`, which must exist.
+// Stops the program, naming the window, the control and what it was looked up as: a name or a
+// kind that the window's table does not have is a mistake in the program, never the user's.
+[[noreturn]] void missingControl(const QWidget *window, const char *name, const char *kind);
+
+// The named control of `window`, which must exist and be a T; in every build, a lookup that
+// finds none stops the program there rather than handing on a null pointer.
 template <typename T> T *control(const QWidget *window, const char *name) {
     T *found = window->findChild<T *>(QString::fromLatin1(name));
-    Q_ASSERT_X(found, "control", name);
+    if (!found)
+        missingControl(window, name, T::staticMetaObject.className());
     return found;
 }
 

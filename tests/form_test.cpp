@@ -1,0 +1,47 @@
+// Controls are found by the names their window's table gives them; a name that finds nothing
+// must stop the program where it happens, in the build people run, not leave a null pointer.
+#include "form.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using namespace tonalmatic;
+
+namespace {
+
+const ControlSpec Controls[] = {
+    {"txtName", ControlKind::TextBox, {}, {0, 0, 1200, 285}},
+    {"cmdOk", ControlKind::Button, QStringLiteral("OK"), {0, 400, 1200, 375}},
+};
+
+class FormLookupTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        // The program's windows have threads of their own behind them: the dying copy starts
+        // afresh rather than forking this one.
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+        window.setObjectName(QStringLiteral("frmTest"));
+        buildForm(&window, Controls);
+    }
+
+    QWidget window;
+};
+
+TEST_F(FormLookupTest, FindsEachControlAsWhatItIs) {
+    EXPECT_EQ(control<QLineEdit>(&window, "txtName")->objectName(), QStringLiteral("txtName"));
+    EXPECT_EQ(control<QPushButton>(&window, "cmdOk")->text(), QStringLiteral("OK"));
+    EXPECT_EQ(control<QWidget>(&window, "cmdOk"), control<QPushButton>(&window, "cmdOk"));
+}
+
+TEST_F(FormLookupTest, AMisspeltNameStopsTheProgramNamingWindowAndControl) {
+    EXPECT_DEATH(control<QLineEdit>(&window, "txtNmae"), "frmTest.*txtNmae");
+}
+
+TEST_F(FormLookupTest, AControlOfAnotherKindStopsTheProgramToo) {
+    EXPECT_DEATH(control<QLabel>(&window, "cmdOk"), "frmTest.*cmdOk.*QPushButton.*QLabel");
+}
+
+} // namespace
