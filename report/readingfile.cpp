@@ -6,9 +6,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <array>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tonalmatic {
 
@@ -89,10 +94,28 @@ QString listOfLost(const QStringList &lost) {
     return names.join(QLatin1Char(' '));
 }
 
+// Anything but a regular file is refused unopened: opening a FIFO waits for a writer, and a device
+// may never end.
+bool isRegularFile(const QString &path) {
+    return QFileInfo(path).isFile();
+}
+
+// Opened without waiting, and checked again once open, in case the path was swapped for
+// something else after it was looked at.
 std::optional<QByteArray> readAtMost(const QString &path, qint64 limit) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!isRegularFile(path))
         return std::nullopt;
+    const int descriptor =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0)
+        return std::nullopt;
+    struct stat status {};
+    QFile file;
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) ||
+        !file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return std::nullopt;
+    }
     QByteArray bytes = file.read(limit);
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;

@@ -19,6 +19,14 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace tonalmatic;
 
 namespace {
@@ -488,6 +496,108 @@ INSTANTIATE_TEST_SUITE_P(
         std::replace(name.begin(), name.end(), ' ', '_');
         return name;
     });
+
+// Stands where a writer would, when the path is a FIFO: a program that opens it for reading waits
+// in `open` for a writer, so this opens the writing end, which lets that `open` return, and
+// remembers that it had to.
+class FifoWatch {
+  public:
+    explicit FifoWatch(const QString &fifo)
+        : m_fifo(QFile::encodeName(fifo)), m_watcher([this] { watch(); }) {}
+    ~FifoWatch() {
+        m_stop = true;
+        m_watcher.join();
+    }
+    FifoWatch(const FifoWatch &) = delete;
+    FifoWatch &operator=(const FifoWatch &) = delete;
+
+    bool wasOpened() const { return m_opened; }
+
+  private:
+    void watch() {
+        using namespace std::chrono_literals;
+        struct stat status {};
+        if (::stat(m_fifo.constData(), &status) != 0 || !S_ISFIFO(status.st_mode))
+            return;
+        while (!m_stop) {
+            // Without waiting, the writing end opens only while some reader holds the FIFO.
+            if (const int writer = ::open(m_fifo.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                writer >= 0) {
+                m_opened = true;
+                ::close(writer);
+                return;
+            }
+            std::this_thread::sleep_for(5ms);
+        }
+    }
+
+    QByteArray m_fifo;
+    std::atomic<bool> m_stop = false;
+    std::atomic<bool> m_opened = false;
+    std::thread m_watcher;
+};
+
+struct SpecialFileCase {
+    const char *what;
+    bool (*make)(const QString &path);
+};
+
+void PrintTo(const SpecialFileCase &c, std::ostream *out) {
+    *out << c.what;
+}
+
+class OpeningSpecialFiles : public ReadingFileWindowTest,
+                            public testing::WithParamInterface<SpecialFileCase> {};
+
+// A FIFO would hold the window until some other program wrote to it, a device might never end:
+// only a regular file is opened at all.
+TEST_P(OpeningSpecialFiles, AreRefusedWithoutWaiting) {
+    const QString special = path("special.azt");
+    ASSERT_TRUE(GetParam().make(special)) << GetParam().what;
+    MainWindow *main = openMainWindow();
+    main->setInputs(QStringLiteral("Bo"), QStringLiteral("5"), QStringLiteral("May"),
+                    QStringLiteral("1990"));
+    desktop.nextFileNames.push_back(special);
+    {
+        const FifoWatch watch(special);
+        main->openSavedReading();
+        EXPECT_FALSE(watch.wasOpened()) << "the program opened the FIFO and waited for a writer";
+    }
+    ASSERT_EQ(desktop.messages.size(), 1);
+    EXPECT_EQ(desktop.messages[0].text, QString::fromLatin1(CheckTheFile));
+    EXPECT_EQ(desktop.messages[0].icon, MessageIcon::Critical);
+    EXPECT_EQ(inputs(main), QStringList({"Bo", "5", "May", "1990"}));
+    EXPECT_EQ(visibleWindows(), QStringList{"frmMain"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, OpeningSpecialFiles,
+    testing::Values(SpecialFileCase{"FIFO",
+                                    [](const QString &path) {
+                                        return ::mkfifo(QFile::encodeName(path).constData(),
+                                                        0600) == 0;
+                                    }},
+                    SpecialFileCase{"folder",
+                                    [](const QString &path) { return QDir().mkdir(path); }},
+                    SpecialFileCase{"endless device",
+                                    [](const QString &path) {
+                                        return QFile::link(QStringLiteral("/dev/zero"), path);
+                                    }}),
+    [](const testing::TestParamInfo<SpecialFileCase> &info) {
+        std::string name = info.param.what;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        return name;
+    });
+
+TEST_F(ReadingFileWindowTest, ALinkToAReadingFileOpensIt) {
+    put(path("ann.azt"), AnnFile);
+    ASSERT_TRUE(QFile::link(path("ann.azt"), path("link.azt")));
+    MainWindow *main = openMainWindow();
+    desktop.nextFileNames.push_back(path("link.azt"));
+    main->openSavedReading();
+    EXPECT_TRUE(desktop.messages.isEmpty());
+    EXPECT_EQ(shownDaySign(), QStringLiteral("Malinalli"));
+}
 
 TEST_F(ReadingFileWindowTest, AFileThatCannotBeReadIsRefused) {
     MainWindow *main = openMainWindow();
