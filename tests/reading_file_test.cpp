@@ -48,6 +48,16 @@ struct DecodeCase {
     std::optional<SavedReading> reading;
 };
 
+// Ann's reading followed by a line that is never read, `size` bytes in all.
+QByteArray annPaddedTo(qint64 size) {
+    const QByteArray reading = joined({"Boo", "8", "Nbsdi", "2:86"}, "\r\n");
+    return reading + QByteArray(size - reading.size(), 'x');
+}
+
+void PrintTo(const DecodeCase &c, std::ostream *out) {
+    *out << c.what;
+}
+
 class DecodingReadingFiles : public testing::TestWithParam<DecodeCase> {};
 
 TEST_P(DecodingReadingFiles, ReadsOnlyWhatTheProgramCouldHaveWritten) {
@@ -81,9 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"control character in the name",
                    joined({"B\x01oo", "8", "Nbsdi", "2:86"}, "\r\n"), std::nullopt},
         DecodeCase{"binary", binary(), std::nullopt},
-        DecodeCase{"far too large",
-                   joined({QByteArray(ReadingFileSizeLimit, 'B'), "8", "Nbsdi", "2:86"}, "\r\n"),
-                   std::nullopt}),
+        DecodeCase{"as large as a reading file may be", annPaddedTo(ReadingFileSizeLimit), Ann},
+        DecodeCase{"one byte larger", annPaddedTo(ReadingFileSizeLimit + 1), std::nullopt}),
     [](const testing::TestParamInfo<DecodeCase> &info) {
         std::string name = info.param.what;
         for (char &c : name)

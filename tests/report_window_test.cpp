@@ -436,9 +436,15 @@ struct OpenCase {
     const char *what;
     const char *fileName;
     QByteArray bytes;
-    const char *message; // nullptr: the reading opens
-    const char *daySign; // shown when it opens
+    const char *message;  // nullptr: the reading opens
+    const char *daySign;  // shown when it opens
+    QStringList inputs{}; // left in the main window when the calculation refuses the reading
+    MessageIcon icon = MessageIcon::Critical;
 };
+
+void PrintTo(const OpenCase &c, std::ostream *out) {
+    *out << c.what;
+}
 
 const QByteArray AnnFile = "Boo\r\n8\r\nNbsdi\r\n2:86\r\n";
 const char *const CheckTheFile = "Please Check The File.";
@@ -457,12 +463,12 @@ TEST_P(OpeningFiles, RefusedFilesChangeNothing) {
     if (c.message) {
         ASSERT_EQ(desktop.messages.size(), 1);
         EXPECT_EQ(desktop.messages[0].text, QString::fromLatin1(c.message));
-        EXPECT_EQ(desktop.messages[0].icon, MessageIcon::Critical);
+        EXPECT_EQ(desktop.messages[0].icon, c.icon);
         EXPECT_EQ(visibleWindows(), QStringList{"frmMain"});
         // A refused file leaves the inputs; a read one fills them, for its reading to be checked.
         EXPECT_EQ(inputs(main), QString::fromLatin1(c.message) == QLatin1String(CheckTheFile)
                                     ? QStringList({"Bo", "5", "May", "1990"})
-                                    : QStringList({"", "7", "March", "1975"}));
+                                    : c.inputs);
     } else {
         EXPECT_TRUE(desktop.messages.isEmpty());
         EXPECT_EQ(visibleWindows(), QStringList{"frmAztecAstrology"});
@@ -470,8 +476,9 @@ TEST_P(OpeningFiles, RefusedFilesChangeNothing) {
     }
 }
 
-QByteArray oversized() {
-    return QByteArray(ReadingFileSizeLimit, 'B') + "\r\n" + AnnFile;
+// Ann's reading followed by lines that are never read, `size` bytes in all.
+QByteArray annPaddedTo(qint64 size) {
+    return AnnFile + QByteArray(size - AnnFile.size(), 'x');
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -486,11 +493,32 @@ INSTANTIATE_TEST_SUITE_P(
                     OpenCase{"binary", "ann.azt",
                              QByteArray::fromHex("89504e470d0a1a0a0000000d49484452"), CheckTheFile,
                              nullptr},
-                    OpenCase{"oversized", "ann.azt", oversized(), CheckTheFile, nullptr},
+                    OpenCase{"as large as a reading file may be", "ann.azt",
+                             annPaddedTo(ReadingFileSizeLimit), nullptr, "Malinalli"},
+                    OpenCase{"one byte larger", "ann.azt", annPaddedTo(ReadingFileSizeLimit + 1),
+                             CheckTheFile, nullptr},
                     OpenCase{"unknown month", "ann.azt", "Boo\r\n8\r\nNbsdj\r\n2:86\r\n",
                              CheckTheFile, nullptr},
-                    OpenCase{"empty name", "ann.azt", "\r\n8\r\nNbsdi\r\n2:86\r\n",
-                             "Please Enter Your Name", nullptr}),
+                    OpenCase{"empty name",
+                             "ann.azt",
+                             "\r\n8\r\nNbsdi\r\n2:86\r\n",
+                             "Please Enter Your Name",
+                             nullptr,
+                             {"", "7", "March", "1975"}},
+                    OpenCase{"31 April",
+                             "ann.azt",
+                             "Boo\r\n42\r\nBqsjm\r\n2:86\r\n",
+                             "Please Enter Correct Date Or Month !",
+                             nullptr,
+                             {"Ann", "31", "April", "1975"},
+                             MessageIcon::Information},
+                    OpenCase{"29 February 1975",
+                             "ann.azt",
+                             "Boo\r\n3:\r\nGfcsvbsz\r\n2:86\r\n",
+                             "Please Enter Correct Date Or Month!",
+                             nullptr,
+                             {"Ann", "29", "February", "1975"},
+                             MessageIcon::Information}),
     [](const testing::TestParamInfo<OpenCase> &info) {
         std::string name = info.param.what;
         std::replace(name.begin(), name.end(), ' ', '_');
