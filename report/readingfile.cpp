@@ -26,6 +26,7 @@ const QByteArray LineEnd = QByteArrayLiteral("\r\n");
 
 const QString CheckTheFile = QStringLiteral("Please Check The File.");
 const QString SaveFailed = QStringLiteral("The reading could not be saved as %1.\n%2");
+const QString NotARegularFile = QStringLiteral("It is not a regular file.");
 const QString CharactersLost =
     QStringLiteral("A reading file cannot keep these characters of the name: %1\n"
                    "The reading will open without them. Save it anyway?");
@@ -149,7 +150,13 @@ bool hasReadingFileName(const QString &path) {
 }
 
 QString writeWholeFile(const QString &path, const QByteArray &bytes) {
+    // Written in place, a FIFO would hold the program until a reader came.
+    if (const QFileInfo target(path); target.exists() && !target.isFile())
+        return NotARegularFile;
     QSaveFile file(path);
+    // Where the folder takes no new file, the new bytes go straight into the old one, which the
+    // person may still write; elsewhere the save stays atomic.
+    file.setDirectWriteFallback(true);
     // Unbuffered, so that a short write (a full disk, a size limit) shows here: a buffered one
     // can lose its tail at commit without an error.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
