@@ -27,9 +27,24 @@ const QByteArray LineEnd = QByteArrayLiteral("\r\n");
 const QString CheckTheFile = QStringLiteral("Please Check The File.");
 const QString SaveFailed = QStringLiteral("The reading could not be saved as %1.\n%2");
 const QString NotARegularFile = QStringLiteral("It is not a regular file.");
-const QString CharactersLost =
-    QStringLiteral("A reading file cannot keep these characters of the name: %1\n"
-                   "The reading will open without them. Save it anyway?");
+
+// The warning before saving a name that will not come back whole: one line for each kind of loss
+// that the name has, then what the file will hold.
+const QString CharactersLost = QStringLiteral(
+    "A reading file cannot keep every character of the name.\n%1\n%2 Save it anyway?");
+const QString NameSavedAs = QStringLiteral("The name will be saved as \"%1\".");
+const QString NameSavedEmpty = QStringLiteral("The name will be saved empty.");
+
+struct LossLine {
+    CharacterLoss loss;
+    const char *text; // %1: the characters
+};
+constexpr std::array<LossLine, 3> LossLines{{
+    {CharacterLoss::BecomesQuestionMark,
+     "Not in the Windows-1252 character set, saved as \"?\": %1"},
+    {CharacterLoss::LeftOutPastLastCode, "Not held by a reading file, left out: %1"},
+    {CharacterLoss::LeftOutAsControl, "Control characters, left out: %1"},
+}};
 
 const FileDialogRequest SaveRequest{.title = QStringLiteral("Tonalmatic"),
                                     .filter = QStringLiteral("Tonalmatic (*.azt)"),
@@ -88,11 +103,23 @@ QString shown(const QString &character) {
     return character;
 }
 
-QString listOfLost(const QStringList &lost) {
+// The characters lost in one way, as the person is shown them.
+QString listOfLost(const QList<LostCharacter> &lost, CharacterLoss loss) {
     QStringList names;
-    for (const QString &character : lost)
-        names << shown(character);
+    for (const LostCharacter &character : lost)
+        if (character.loss == loss)
+            names << shown(character.character);
     return names.join(QLatin1Char(' '));
+}
+
+QString lostCharactersWarning(const QString &name, const QList<LostCharacter> &lost) {
+    QStringList lines;
+    for (const LossLine &line : LossLines)
+        if (const QString characters = listOfLost(lost, line.loss); !characters.isEmpty())
+            lines << QString::fromUtf8(line.text).arg(characters);
+    const QString saved = UnscrambleText(ScrambleText(name));
+    return CharactersLost.arg(lines.join(QLatin1Char('\n')),
+                              saved.isEmpty() ? NameSavedEmpty : NameSavedAs.arg(saved));
 }
 
 // Anything but a regular file is refused unopened: opening a FIFO waits for a writer, and a device
@@ -174,9 +201,10 @@ QString writeWholeFile(const QString &path, const QByteArray &bytes) {
 }
 
 bool SaveReadingFile(QWidget *parent, const SavedReading &reading) {
-    if (const QStringList lost = charactersLostInScrambling(reading.name); !lost.isEmpty()) {
+    if (const QList<LostCharacter> lost = charactersLostInScrambling(reading.name);
+        !lost.isEmpty()) {
         const MessageAnswer answer =
-            platform().showMessage(parent, CharactersLost.arg(listOfLost(lost)),
+            platform().showMessage(parent, lostCharactersWarning(reading.name, lost),
                                    MessageIcon::Exclamation, MessageButtons::YesNo);
         if (answer != MessageAnswer::Yes)
             return false;

@@ -387,19 +387,27 @@ TEST_F(ReadingFileWindowTest, AFailedSaveNamesTheFileAndWhy) {
     EXPECT_EQ(desktop.messages[0].icon, MessageIcon::Critical);
 }
 
+// Each kind of loss is named with what the file will hold in its place; a tab is unseen, so it is
+// named by its code.
 TEST_F(ReadingFileWindowTest, CharactersTheFileCannotKeepAreNamedBeforeSaving) {
-    const Reading reading = calculated(QStringLiteral("Chloÿ 李"), 1975, "March", 7);
+    const Reading reading = calculated(QStringLiteral("Chloÿ 李\t😀"), 1975, "March", 7);
     for (const MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
         desktop.messages.clear();
         desktop.nextAnswers.push_back(answer);
         desktop.nextFileNames.push_back(path("chloe.azt"));
         openReport(reading)->save();
         ASSERT_EQ(desktop.messages.size(), 1);
-        EXPECT_TRUE(desktop.messages[0].text.contains(QStringLiteral("ÿ 李")));
+        EXPECT_EQ(desktop.messages[0].text.toStdString(),
+                  "A reading file cannot keep every character of the name.\n"
+                  "Not in the Windows-1252 character set, saved as \"?\": 李 😀\n"
+                  "Not held by a reading file, left out: ÿ\n"
+                  "Control characters, left out: U+0009\n"
+                  "The name will be saved as \"Chlo ??\". Save it anyway?");
+        EXPECT_EQ(desktop.messages[0].icon, MessageIcon::Exclamation);
         EXPECT_EQ(desktop.messages[0].buttons, MessageButtons::YesNo);
         EXPECT_EQ(QFile::exists(path("chloe.azt")), answer == MessageAnswer::Yes);
     }
-    EXPECT_EQ(decodeReadingFile(contents(path("chloe.azt")))->name, QStringLiteral("Chlo ?"));
+    EXPECT_EQ(decodeReadingFile(contents(path("chloe.azt")))->name, QStringLiteral("Chlo ??"));
 }
 
 TEST_F(ReadingFileWindowTest, ASavedReadingOpensAsTheSameReading) {
