@@ -51,9 +51,16 @@ bool isControl(char32_t character) {
     return character < 0x20 || (character >= 0x7F && character < 0xA0);
 }
 
-bool survivesScrambling(char32_t character) {
+// How ScrambleText loses `character`, if it does.
+std::optional<CharacterLoss> lossOf(char32_t character) {
     const std::optional<unsigned char> byte = byteOf(character);
-    return byte && !isControl(character) && *byte + ScrambleAddend <= 255;
+    if (!byte)
+        return CharacterLoss::BecomesQuestionMark;
+    if (isControl(character))
+        return CharacterLoss::LeftOutAsControl;
+    if (*byte + ScrambleAddend > 255)
+        return CharacterLoss::LeftOutPastLastCode;
+    return std::nullopt;
 }
 
 // One character as text. QString::fromUcs4 would take U+FEFF or U+FFFE for a byte order mark
@@ -106,12 +113,15 @@ QString UnscrambleText(QByteArrayView scrambled) {
     return fromCodePage(bytes);
 }
 
-QStringList charactersLostInScrambling(QStringView text) {
-    QStringList lost;
+QList<LostCharacter> charactersLostInScrambling(QStringView text) {
+    QList<LostCharacter> lost;
     forEachCharacter(text, [&](char32_t character) {
-        const QString shown = textOf(character);
-        if (!survivesScrambling(character) && !lost.contains(shown))
-            lost << shown;
+        const std::optional<CharacterLoss> loss = lossOf(character);
+        if (!loss)
+            return;
+        LostCharacter entry{textOf(character), *loss};
+        if (!lost.contains(entry))
+            lost << std::move(entry);
     });
     return lost;
 }

@@ -2,8 +2,8 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QList>
 #include <QString>
-#include <QStringList>
 
 namespace tonalmatic {
 
@@ -24,9 +24,22 @@ QByteArray ScrambleText(QStringView text);
 // ScrambleText and are dropped.
 QString UnscrambleText(QByteArrayView scrambled);
 
+// How a character fails to come back from scrambling.
+enum class CharacterLoss {
+    BecomesQuestionMark, // the code page lacks it, so it is written as "?"
+    LeftOutAsControl,    // a control character, dropped before scrambling
+    LeftOutPastLastCode, // the addend would push its code past 255 ("ÿ")
+};
+
+struct LostCharacter {
+    QString character; // a surrogate pair stays one character
+    CharacterLoss loss;
+
+    bool operator==(const LostCharacter &) const = default;
+};
+
 // The characters of `text` that do not come back from scrambling as they were, each once, in
-// order of first appearance: control characters, characters outside the code page (they come
-// back as "?") and those the addend pushes past 255.
-QStringList charactersLostInScrambling(QStringView text);
+// order of first appearance, with how each is lost.
+QList<LostCharacter> charactersLostInScrambling(QStringView text);
 
 } // namespace tonalmatic

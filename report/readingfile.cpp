@@ -6,9 +6,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <array>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tonalmatic {
 
@@ -21,9 +26,25 @@ const QByteArray LineEnd = QByteArrayLiteral("\r\n");
 
 const QString CheckTheFile = QStringLiteral("Please Check The File.");
 const QString SaveFailed = QStringLiteral("The reading could not be saved as %1.\n%2");
-const QString CharactersLost =
-    QStringLiteral("A reading file cannot keep these characters of the name: %1\n"
-                   "The reading will open without them. Save it anyway?");
+const QString NotARegularFile = QStringLiteral("It is not a regular file.");
+
+// The warning before saving a name that will not come back whole: one line for each kind of loss
+// that the name has, then what the file will hold.
+const QString CharactersLost = QStringLiteral(
+    "A reading file cannot keep every character of the name.\n%1\n%2 Save it anyway?");
+const QString NameSavedAs = QStringLiteral("The name will be saved as \"%1\".");
+const QString NameSavedEmpty = QStringLiteral("The name will be saved empty.");
+
+struct LossLine {
+    CharacterLoss loss;
+    const char *text; // %1: the characters
+};
+constexpr std::array<LossLine, 3> LossLines{{
+    {CharacterLoss::BecomesQuestionMark,
+     "Not in the Windows-1252 character set, saved as \"?\": %1"},
+    {CharacterLoss::LeftOutPastLastCode, "Not held by a reading file, left out: %1"},
+    {CharacterLoss::LeftOutAsControl, "Control characters, left out: %1"},
+}};
 
 const FileDialogRequest SaveRequest{.title = QStringLiteral("Tonalmatic"),
                                     .filter = QStringLiteral("Tonalmatic (*.azt)"),
@@ -82,17 +103,47 @@ QString shown(const QString &character) {
     return character;
 }
 
-QString listOfLost(const QStringList &lost) {
+// The characters lost in one way, as the person is shown them.
+QString listOfLost(const QList<LostCharacter> &lost, CharacterLoss loss) {
     QStringList names;
-    for (const QString &character : lost)
-        names << shown(character);
+    for (const LostCharacter &character : lost)
+        if (character.loss == loss)
+            names << shown(character.character);
     return names.join(QLatin1Char(' '));
 }
 
+QString lostCharactersWarning(const QString &name, const QList<LostCharacter> &lost) {
+    QStringList lines;
+    for (const LossLine &line : LossLines)
+        if (const QString characters = listOfLost(lost, line.loss); !characters.isEmpty())
+            lines << QString::fromUtf8(line.text).arg(characters);
+    const QString saved = UnscrambleText(ScrambleText(name));
+    return CharactersLost.arg(lines.join(QLatin1Char('\n')),
+                              saved.isEmpty() ? NameSavedEmpty : NameSavedAs.arg(saved));
+}
+
+// Anything but a regular file is refused unopened: opening a FIFO waits for a writer, and a device
+// may never end.
+bool isRegularFile(const QString &path) {
+    return QFileInfo(path).isFile();
+}
+
+// Opened without waiting, and checked again once open, in case the path was swapped for
+// something else after it was looked at.
 std::optional<QByteArray> readAtMost(const QString &path, qint64 limit) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!isRegularFile(path))
         return std::nullopt;
+    const int descriptor =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0)
+        return std::nullopt;
+    struct stat status {};
+    QFile file;
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) ||
+        !file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return std::nullopt;
+    }
     QByteArray bytes = file.read(limit);
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
@@ -126,7 +177,13 @@ bool hasReadingFileName(const QString &path) {
 }
 
 QString writeWholeFile(const QString &path, const QByteArray &bytes) {
+    // Written in place, a FIFO would hold the program until a reader came.
+    if (const QFileInfo target(path); target.exists() && !target.isFile())
+        return NotARegularFile;
     QSaveFile file(path);
+    // Where the folder takes no new file, the new bytes go straight into the old one, which the
+    // person may still write; elsewhere the save stays atomic.
+    file.setDirectWriteFallback(true);
     // Unbuffered, so that a short write (a full disk, a size limit) shows here: a buffered one
     // can lose its tail at commit without an error.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
@@ -144,9 +201,10 @@ QString writeWholeFile(const QString &path, const QByteArray &bytes) {
 }
 
 bool SaveReadingFile(QWidget *parent, const SavedReading &reading) {
-    if (const QStringList lost = charactersLostInScrambling(reading.name); !lost.isEmpty()) {
+    if (const QList<LostCharacter> lost = charactersLostInScrambling(reading.name);
+        !lost.isEmpty()) {
         const MessageAnswer answer =
-            platform().showMessage(parent, CharactersLost.arg(listOfLost(lost)),
+            platform().showMessage(parent, lostCharactersWarning(reading.name, lost),
                                    MessageIcon::Exclamation, MessageButtons::YesNo);
         if (answer != MessageAnswer::Yes)
             return false;

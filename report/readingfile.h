@@ -35,7 +35,9 @@ std::optional<SavedReading> decodeReadingFile(QByteArrayView bytes);
 bool hasReadingFileName(const QString &path);
 
 // Writes `bytes` to `path` as a whole: either the new file is complete, or the old one is left
-// as it was. Returns an empty text on success, otherwise why it failed.
+// as it was. Only where the folder takes no new file is the old file written in place, and a
+// failure there may leave it part-written. Returns an empty text on success, otherwise why it
+// failed.
 QString writeWholeFile(const QString &path, const QByteArray &bytes);
 
 // Asks where to save `reading` and saves it there. Warns first when the name holds characters a

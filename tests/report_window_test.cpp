@@ -19,6 +19,14 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace tonalmatic;
 
 namespace {
@@ -388,19 +396,27 @@ TEST_F(ReadingFileWindowTest, AFailedSaveNamesTheFileAndWhy) {
     EXPECT_EQ(desktop.messages[0].icon, MessageIcon::Critical);
 }
 
+// Each kind of loss is named with what the file will hold in its place; a tab is unseen, so it is
+// named by its code.
 TEST_F(ReadingFileWindowTest, CharactersTheFileCannotKeepAreNamedBeforeSaving) {
-    const Reading reading = calculated(QStringLiteral("Chloÿ 李"), 1975, "March", 7);
+    const Reading reading = calculated(QStringLiteral("Chloÿ 李\t😀"), 1975, "March", 7);
     for (const MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
         desktop.messages.clear();
         desktop.nextAnswers.push_back(answer);
         desktop.nextFileNames.push_back(path("chloe.azt"));
         openReport(reading)->save();
         ASSERT_EQ(desktop.messages.size(), 1);
-        EXPECT_TRUE(desktop.messages[0].text.contains(QStringLiteral("ÿ 李")));
+        EXPECT_EQ(desktop.messages[0].text.toStdString(),
+                  "A reading file cannot keep every character of the name.\n"
+                  "Not in the Windows-1252 character set, saved as \"?\": 李 😀\n"
+                  "Not held by a reading file, left out: ÿ\n"
+                  "Control characters, left out: U+0009\n"
+                  "The name will be saved as \"Chlo ??\". Save it anyway?");
+        EXPECT_EQ(desktop.messages[0].icon, MessageIcon::Exclamation);
         EXPECT_EQ(desktop.messages[0].buttons, MessageButtons::YesNo);
         EXPECT_EQ(QFile::exists(path("chloe.azt")), answer == MessageAnswer::Yes);
     }
-    EXPECT_EQ(decodeReadingFile(contents(path("chloe.azt")))->name, QStringLiteral("Chlo ?"));
+    EXPECT_EQ(decodeReadingFile(contents(path("chloe.azt")))->name, QStringLiteral("Chlo ??"));
 }
 
 TEST_F(ReadingFileWindowTest, ASavedReadingOpensAsTheSameReading) {
@@ -437,9 +453,15 @@ struct OpenCase {
     const char *what;
     const char *fileName;
     QByteArray bytes;
-    const char *message; // nullptr: the reading opens
-    const char *daySign; // shown when it opens
+    const char *message;  // nullptr: the reading opens
+    const char *daySign;  // shown when it opens
+    QStringList inputs{}; // left in the main window when the calculation refuses the reading
+    MessageIcon icon = MessageIcon::Critical;
 };
+
+void PrintTo(const OpenCase &c, std::ostream *out) {
+    *out << c.what;
+}
 
 const QByteArray AnnFile = "Boo\r\n8\r\nNbsdi\r\n2:86\r\n";
 const char *const CheckTheFile = "Please Check The File.";
@@ -458,12 +480,12 @@ TEST_P(OpeningFiles, RefusedFilesChangeNothing) {
     if (c.message) {
         ASSERT_EQ(desktop.messages.size(), 1);
         EXPECT_EQ(desktop.messages[0].text, QString::fromLatin1(c.message));
-        EXPECT_EQ(desktop.messages[0].icon, MessageIcon::Critical);
+        EXPECT_EQ(desktop.messages[0].icon, c.icon);
         EXPECT_EQ(visibleWindows(), QStringList{"frmMain"});
         // A refused file leaves the inputs; a read one fills them, for its reading to be checked.
         EXPECT_EQ(inputs(main), QString::fromLatin1(c.message) == QLatin1String(CheckTheFile)
                                     ? QStringList({"Bo", "5", "May", "1990"})
-                                    : QStringList({"", "7", "March", "1975"}));
+                                    : c.inputs);
     } else {
         EXPECT_TRUE(desktop.messages.isEmpty());
         EXPECT_EQ(visibleWindows(), QStringList{"frmAztecAstrology"});
@@ -471,8 +493,9 @@ TEST_P(OpeningFiles, RefusedFilesChangeNothing) {
     }
 }
 
-QByteArray oversized() {
-    return QByteArray(ReadingFileSizeLimit, 'B') + "\r\n" + AnnFile;
+// Ann's reading followed by lines that are never read, `size` bytes in all.
+QByteArray annPaddedTo(qint64 size) {
+    return AnnFile + QByteArray(size - AnnFile.size(), 'x');
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -487,16 +510,139 @@ INSTANTIATE_TEST_SUITE_P(
                     OpenCase{"binary", "ann.azt",
                              QByteArray::fromHex("89504e470d0a1a0a0000000d49484452"), CheckTheFile,
                              nullptr},
-                    OpenCase{"oversized", "ann.azt", oversized(), CheckTheFile, nullptr},
+                    OpenCase{"as large as a reading file may be", "ann.azt",
+                             annPaddedTo(ReadingFileSizeLimit), nullptr, "Malinalli"},
+                    OpenCase{"one byte larger", "ann.azt", annPaddedTo(ReadingFileSizeLimit + 1),
+                             CheckTheFile, nullptr},
                     OpenCase{"unknown month", "ann.azt", "Boo\r\n8\r\nNbsdj\r\n2:86\r\n",
                              CheckTheFile, nullptr},
-                    OpenCase{"empty name", "ann.azt", "\r\n8\r\nNbsdi\r\n2:86\r\n",
-                             "Please Enter Your Name", nullptr}),
+                    OpenCase{"empty name",
+                             "ann.azt",
+                             "\r\n8\r\nNbsdi\r\n2:86\r\n",
+                             "Please Enter Your Name",
+                             nullptr,
+                             {"", "7", "March", "1975"}},
+                    OpenCase{"31 April",
+                             "ann.azt",
+                             "Boo\r\n42\r\nBqsjm\r\n2:86\r\n",
+                             "Please Enter Correct Date Or Month !",
+                             nullptr,
+                             {"Ann", "31", "April", "1975"},
+                             MessageIcon::Information},
+                    OpenCase{"29 February 1975",
+                             "ann.azt",
+                             "Boo\r\n3:\r\nGfcsvbsz\r\n2:86\r\n",
+                             "Please Enter Correct Date Or Month!",
+                             nullptr,
+                             {"Ann", "29", "February", "1975"},
+                             MessageIcon::Information}),
     [](const testing::TestParamInfo<OpenCase> &info) {
         std::string name = info.param.what;
         std::replace(name.begin(), name.end(), ' ', '_');
         return name;
     });
+
+// Stands where a writer would, when the path is a FIFO: a program that opens it for reading waits
+// in `open` for a writer, so this opens the writing end, which lets that `open` return, and
+// remembers that it had to.
+class FifoWatch {
+  public:
+    explicit FifoWatch(const QString &fifo)
+        : m_fifo(QFile::encodeName(fifo)), m_watcher([this] { watch(); }) {}
+    ~FifoWatch() {
+        m_stop = true;
+        m_watcher.join();
+    }
+    FifoWatch(const FifoWatch &) = delete;
+    FifoWatch &operator=(const FifoWatch &) = delete;
+
+    bool wasOpened() const { return m_opened; }
+
+  private:
+    void watch() {
+        using namespace std::chrono_literals;
+        struct stat status {};
+        if (::stat(m_fifo.constData(), &status) != 0 || !S_ISFIFO(status.st_mode))
+            return;
+        while (!m_stop) {
+            // Without waiting, the writing end opens only while some reader holds the FIFO.
+            if (const int writer = ::open(m_fifo.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                writer >= 0) {
+                m_opened = true;
+                ::close(writer);
+                return;
+            }
+            std::this_thread::sleep_for(5ms);
+        }
+    }
+
+    QByteArray m_fifo;
+    std::atomic<bool> m_stop = false;
+    std::atomic<bool> m_opened = false;
+    std::thread m_watcher;
+};
+
+struct SpecialFileCase {
+    const char *what;
+    bool (*make)(const QString &path);
+};
+
+void PrintTo(const SpecialFileCase &c, std::ostream *out) {
+    *out << c.what;
+}
+
+class OpeningSpecialFiles : public ReadingFileWindowTest,
+                            public testing::WithParamInterface<SpecialFileCase> {};
+
+// A FIFO would hold the window until some other program wrote to it, a device might never end:
+// only a regular file is opened at all.
+TEST_P(OpeningSpecialFiles, AreRefusedWithoutWaiting) {
+    const QString special = path("special.azt");
+    ASSERT_TRUE(GetParam().make(special)) << GetParam().what;
+    MainWindow *main = openMainWindow();
+    main->setInputs(QStringLiteral("Bo"), QStringLiteral("5"), QStringLiteral("May"),
+                    QStringLiteral("1990"));
+    desktop.nextFileNames.push_back(special);
+    {
+        const FifoWatch watch(special);
+        main->openSavedReading();
+        EXPECT_FALSE(watch.wasOpened()) << "the program opened the FIFO and waited for a writer";
+    }
+    ASSERT_EQ(desktop.messages.size(), 1);
+    EXPECT_EQ(desktop.messages[0].text, QString::fromLatin1(CheckTheFile));
+    EXPECT_EQ(desktop.messages[0].icon, MessageIcon::Critical);
+    EXPECT_EQ(inputs(main), QStringList({"Bo", "5", "May", "1990"}));
+    EXPECT_EQ(visibleWindows(), QStringList{"frmMain"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, OpeningSpecialFiles,
+    testing::Values(SpecialFileCase{"FIFO",
+                                    [](const QString &path) {
+                                        return ::mkfifo(QFile::encodeName(path).constData(),
+                                                        0600) == 0;
+                                    }},
+                    SpecialFileCase{"folder",
+                                    [](const QString &path) { return QDir().mkdir(path); }},
+                    SpecialFileCase{"endless device",
+                                    [](const QString &path) {
+                                        return QFile::link(QStringLiteral("/dev/zero"), path);
+                                    }}),
+    [](const testing::TestParamInfo<SpecialFileCase> &info) {
+        std::string name = info.param.what;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        return name;
+    });
+
+TEST_F(ReadingFileWindowTest, ALinkToAReadingFileOpensIt) {
+    put(path("ann.azt"), AnnFile);
+    ASSERT_TRUE(QFile::link(path("ann.azt"), path("link.azt")));
+    MainWindow *main = openMainWindow();
+    desktop.nextFileNames.push_back(path("link.azt"));
+    main->openSavedReading();
+    EXPECT_TRUE(desktop.messages.isEmpty());
+    EXPECT_EQ(shownDaySign(), QStringLiteral("Malinalli"));
+}
 
 TEST_F(ReadingFileWindowTest, AFileThatCannotBeReadIsRefused) {
     MainWindow *main = openMainWindow();

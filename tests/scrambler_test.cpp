@@ -36,33 +36,74 @@ TEST(Scrambler, NamesByteOrderMarksAsLost) {
     for (const char16_t mark : {u'\uFEFF', u'\uFFFE'}) {
         const QString text = QStringLiteral("a") + QChar(mark) + QStringLiteral("b");
         EXPECT_EQ(UnscrambleText(ScrambleText(text)), QStringLiteral("a?b"));
-        EXPECT_EQ(charactersLostInScrambling(text), QStringList(QString(QChar(mark)))) << int(mark);
+        EXPECT_EQ(
+            charactersLostInScrambling(text),
+            QList<LostCharacter>({{QString(QChar(mark)), CharacterLoss::BecomesQuestionMark}}))
+            << int(mark);
     }
+}
+
+LostCharacter asQuestionMark(const char16_t *character) {
+    return {QString::fromUtf16(character), CharacterLoss::BecomesQuestionMark};
+}
+LostCharacter asControl(const char16_t *character) {
+    return {QString::fromUtf16(character), CharacterLoss::LeftOutAsControl};
+}
+LostCharacter pastLastCode(const char16_t *character) {
+    return {QString::fromUtf16(character), CharacterLoss::LeftOutPastLastCode};
 }
 
 struct LossCase {
     const char16_t *text;
     const char16_t *comesBack;
-    const char16_t *lost;
+    QList<LostCharacter> lost;
 };
 
 class ScramblerLoss : public testing::TestWithParam<LossCase> {};
 
-TEST_P(ScramblerLoss, SaysWhatDoesNotComeBack) {
+TEST_P(ScramblerLoss, SaysWhatDoesNotComeBackAndHow) {
     const LossCase &c = GetParam();
     EXPECT_EQ(UnscrambleText(ScrambleText(c.text)), QString::fromUtf16(c.comesBack));
-    EXPECT_EQ(charactersLostInScrambling(c.text).join(QString()), QString::fromUtf16(c.lost));
+    EXPECT_EQ(charactersLostInScrambling(c.text), c.lost);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Names, ScramblerLoss,
-    testing::Values(LossCase{u"Zoë Núñez Jürgen", u"Zoë Núñez Jürgen", u""},   // Latin-1
-                    LossCase{u"Œuvre €5 – “x”", u"Œuvre €5 – “x”", u""},       // Windows-1252 only
-                    LossCase{u"Ÿves Ÿÿ", u"Ÿves Ÿ", u"ÿ"},                     // pushed past 255
-                    LossCase{u"A\tB\r\nC\x7f\x81", u"ABC", u"\t\r\n\x7f\x81"}, // controls
-                    LossCase{u"李 Li", u"? Li", u"李"}, // outside the code page
-                    LossCase{u"A\U0001F600B\U0001F600", u"A?B?", u"\U0001F600"}, // one "?" a pair
-                    LossCase{u"a\xD800z", u"a?z", u"\xFFFD"}));                  // a lone surrogate
+    testing::Values(
+        LossCase{u"Zoë Núñez Jürgen", u"Zoë Núñez Jürgen", {}}, // Latin-1
+        LossCase{u"Œuvre €5 – “x”", u"Œuvre €5 – “x”", {}},     // Windows-1252 only
+        LossCase{u"Ÿves Ÿÿ", u"Ÿves Ÿ", {pastLastCode(u"ÿ")}},
+        LossCase{u"A\tB\r\nC\x7f\x81\t",
+                 u"ABC",
+                 {asControl(u"\t"), asControl(u"\r"), asControl(u"\n"), asControl(u"\x7f"),
+                  asControl(u"\x81")}}, // 0x81 is one of the code page's unassigned bytes
+        LossCase{u"a\x85z", u"a?z", {asQuestionMark(u"\x85")}}, // a control the code page lacks
+        LossCase{u"李 Li", u"? Li", {asQuestionMark(u"李")}},
+        LossCase{u"A\U0001F600B\U0001F600", u"A?B?", {asQuestionMark(u"\U0001F600")}},
+        LossCase{u"a\xD800z", u"a?z", {asQuestionMark(u"\xFFFD")}}, // a lone surrogate
+        LossCase{u"ÿ李\t", u"?", {pastLastCode(u"ÿ"), asQuestionMark(u"李"), asControl(u"\t")}}));
+
+// What each kind of loss promises, held against what scrambling does to every character.
+TEST(Scrambler, EveryCharacterComesBackAsItsLossSays) {
+    for (char32_t code = 0; code <= 0x1F600; code = code == 0xFFFF ? 0x1F600 : code + 1) {
+        if (code >= 0xD800 && code <= 0xDFFF)
+            continue;
+        const QString character = QChar::requiresSurrogates(code)
+                                      ? QString::fromUcs4(&code, 1)
+                                      : QString(QChar(static_cast<char16_t>(code)));
+        const QString comesBack = UnscrambleText(ScrambleText(character));
+        const QList<LostCharacter> lost = charactersLostInScrambling(character);
+        if (lost.isEmpty()) {
+            ASSERT_EQ(comesBack, character) << int(code);
+            continue;
+        }
+        ASSERT_EQ(lost.size(), 1) << int(code);
+        ASSERT_EQ(comesBack, lost[0].loss == CharacterLoss::BecomesQuestionMark
+                                 ? QStringLiteral("?")
+                                 : QString())
+            << int(code);
+    }
+}
 
 TEST(Scrambler, DropsBytesThatScramblingNeverWrites) {
     EXPECT_EQ(UnscrambleText(QByteArray("\0B\0o\0o", 6)), QStringLiteral("Ann"));
