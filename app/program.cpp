@@ -15,7 +15,7 @@ namespace tonalmatic {
 void registerWindows() {
     setLeavingWindowFactory([] { return new ReferFriendWindow; });
     ResultWindow::setReportOpener(
-        [](ResultWindow *, const ReportValues &values) { showReportWindow(values); });
+        [](ResultWindow *, const Reading &reading) { showReportWindow(reading); });
 }
 
 void startProgram() {

@@ -28,6 +28,14 @@ const QString CheckTheFile = QStringLiteral("Please Check The File.");
 const QString SaveFailed = QStringLiteral("The reading could not be saved as %1.\n%2");
 const QString NotARegularFile = QStringLiteral("It is not a regular file.");
 
+// The four lines of a reading file as they read, before they are taken as a reading.
+struct FileLines {
+    QString name;
+    QString day;
+    QString month;
+    QString year;
+};
+
 // The warning before saving a name that will not come back whole: one line for each kind of loss
 // that the name has, then what the file will hold.
 const QString CharactersLost = QStringLiteral(
@@ -89,9 +97,9 @@ bool isListedNumber(const QString &text, int first, int last) {
     return ok && number >= first && number <= last && QString::number(number) == text;
 }
 
-bool holdsListedDate(const SavedReading &reading) {
-    return isListedNumber(reading.day, 1, 31) && monthIndex(reading.month).has_value() &&
-           isListedNumber(reading.year, FirstYear, LastYear);
+bool holdsListedDate(const FileLines &lines) {
+    return isListedNumber(lines.day, 1, 31) && monthIndex(lines.month).has_value() &&
+           isListedNumber(lines.year, FirstYear, LastYear);
 }
 
 // How a character that will be lost is named to the person: itself, or its code when unseen.
@@ -152,24 +160,29 @@ std::optional<QByteArray> readAtMost(const QString &path, qint64 limit) {
 
 } // namespace
 
-QByteArray encodeReadingFile(const SavedReading &reading) {
+QByteArray encodeReadingFile(const BirthInputs &inputs) {
+    const QString lines[] = {inputs.PersonName, QString::number(inputs.BirthDay), inputs.BirthMonth,
+                             QString::number(inputs.BirthYear)};
     QByteArray bytes;
-    for (const QString *value : {&reading.name, &reading.day, &reading.month, &reading.year})
-        bytes += ScrambleText(*value) + LineEnd;
+    for (const QString &line : lines)
+        bytes += ScrambleText(line) + LineEnd;
     return bytes;
 }
 
-std::optional<SavedReading> decodeReadingFile(QByteArrayView bytes) {
+std::optional<BirthInputs> decodeReadingFile(QByteArrayView bytes) {
     if (bytes.size() > ReadingFileSizeLimit)
         return std::nullopt;
     const std::vector<QByteArrayView> lines = firstLines(bytes, LineCount);
     if (int(lines.size()) < LineCount)
         return std::nullopt;
-    const SavedReading reading{UnscrambleText(lines[0]), UnscrambleText(lines[1]),
-                               UnscrambleText(lines[2]), UnscrambleText(lines[3])};
-    if (holdsControlCharacter(reading.name) || !holdsListedDate(reading))
+    const FileLines read{UnscrambleText(lines[0]), UnscrambleText(lines[1]),
+                         UnscrambleText(lines[2]), UnscrambleText(lines[3])};
+    if (holdsControlCharacter(read.name) || !holdsListedDate(read))
         return std::nullopt;
-    return reading;
+    return BirthInputs{.PersonName = read.name,
+                       .BirthYear = static_cast<qint16>(read.year.toInt()),
+                       .BirthMonth = read.month,
+                       .BirthDay = static_cast<qint16>(read.day.toInt())};
 }
 
 bool hasReadingFileName(const QString &path) {
@@ -200,11 +213,11 @@ QString writeWholeFile(const QString &path, const QByteArray &bytes) {
     return {};
 }
 
-bool SaveReadingFile(QWidget *parent, const SavedReading &reading) {
-    if (const QList<LostCharacter> lost = charactersLostInScrambling(reading.name);
+bool SaveReadingFile(QWidget *parent, const BirthInputs &inputs) {
+    if (const QList<LostCharacter> lost = charactersLostInScrambling(inputs.PersonName);
         !lost.isEmpty()) {
         const MessageAnswer answer =
-            platform().showMessage(parent, lostCharactersWarning(reading.name, lost),
+            platform().showMessage(parent, lostCharactersWarning(inputs.PersonName, lost),
                                    MessageIcon::Exclamation, MessageButtons::YesNo);
         if (answer != MessageAnswer::Yes)
             return false;
@@ -212,7 +225,7 @@ bool SaveReadingFile(QWidget *parent, const SavedReading &reading) {
     const QString path = platform().chooseFileToSave(parent, SaveRequest);
     if (path.isEmpty())
         return false;
-    if (const QString problem = writeWholeFile(path, encodeReadingFile(reading));
+    if (const QString problem = writeWholeFile(path, encodeReadingFile(inputs));
         !problem.isEmpty()) {
         platform().showMessage(parent, SaveFailed.arg(QDir::toNativeSeparators(path), problem),
                                MessageIcon::Critical, MessageButtons::Ok);
@@ -221,17 +234,17 @@ bool SaveReadingFile(QWidget *parent, const SavedReading &reading) {
     return true;
 }
 
-std::optional<SavedReading> OpenReadingFile(QWidget *parent) {
+std::optional<BirthInputs> OpenReadingFile(QWidget *parent) {
     const QString path = platform().chooseFileToOpen(parent, OpenRequest);
     if (path.isEmpty())
         return std::nullopt;
-    std::optional<SavedReading> reading;
+    std::optional<BirthInputs> inputs;
     if (hasReadingFileName(path))
         if (const std::optional<QByteArray> bytes = readAtMost(path, ReadingFileSizeLimit + 1))
-            reading = decodeReadingFile(*bytes);
-    if (!reading)
+            inputs = decodeReadingFile(*bytes);
+    if (!inputs)
         platform().showMessage(parent, CheckTheFile, MessageIcon::Critical, MessageButtons::Ok);
-    return reading;
+    return inputs;
 }
 
 } // namespace tonalmatic

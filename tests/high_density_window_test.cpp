@@ -15,10 +15,7 @@ class HighDensityWindowTest : public WindowTest {};
 TEST_F(HighDensityWindowTest, PicturesAreSharpAndBoxesKeepTheirLayoutSize) {
     ASSERT_EQ(qApp->devicePixelRatio(), 2.0) << "run with QT_SCALE_FACTOR=2";
     Reading reading;
-    reading.PersonName = QStringLiteral("Ada");
-    reading.BirthYear = 1950;
-    reading.BirthMonth = QStringLiteral("March");
-    reading.BirthDay = 1;
+    reading.inputs = {QStringLiteral("Ada"), 1950, QStringLiteral("March"), 1};
     CalculateReading(reading);
     auto *window = new ResultWindow(reading);
     window->show();

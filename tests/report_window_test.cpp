@@ -33,18 +33,10 @@ namespace {
 
 Reading calculated(const QString &name, int year, const char *month, int day) {
     Reading reading;
-    reading.PersonName = name;
-    reading.BirthYear = static_cast<qint16>(year);
-    reading.BirthMonth = QString::fromLatin1(month);
-    reading.BirthDay = static_cast<qint16>(day);
+    reading.inputs = {name, static_cast<qint16>(year), QString::fromLatin1(month),
+                      static_cast<qint16>(day)};
     CalculateReading(reading);
     return reading;
-}
-
-// The values the result window hands to the report for a reading.
-ReportValues reportValuesOf(const Reading &reading) {
-    ResultWindow window(reading);
-    return window.reportValues();
 }
 
 // 9 March 1950 is day number 3, the one row whose two god texts differ, so a mix-up shows.
@@ -54,9 +46,13 @@ const QString Break = QStringLiteral("\n"); // a CR LF becomes one paragraph bre
 
 QString expectedReport(const Reading &r) {
     const QString end = Break + Break;
-    return QStringLiteral("Name: ") + r.PersonName + end + QStringLiteral("Date of Birth: ") +
-           QStringLiteral("%1 %2, %3").arg(r.BirthMonth).arg(r.BirthDay).arg(r.BirthYear) + end +
-           QStringLiteral("Aztec Number: %1").arg(r.DayNo) + end +
+    return QStringLiteral("Name: ") + r.inputs.PersonName + end +
+           QStringLiteral("Date of Birth: ") +
+           QStringLiteral("%1 %2, %3")
+               .arg(r.inputs.BirthMonth)
+               .arg(r.inputs.BirthDay)
+               .arg(r.inputs.BirthYear) +
+           end + QStringLiteral("Aztec Number: %1").arg(r.DayNo) + end +
            QStringLiteral("Aztec Number Description: ") + r.DayNoDescription + end +
            QStringLiteral("Keywords: ") + r.DaySignKeywords + end +
            QStringLiteral("Englisg Name: ") + r.DaySignEnglish + end +
@@ -86,7 +82,7 @@ class ReportWindowTest : public WindowTest {
     }
 
     ReportWindow *openReport(const Reading &reading = March1950) {
-        auto *window = new ReportWindow(reportValuesOf(reading));
+        auto *window = new ReportWindow(reading);
         window->show();
         return window;
     }
@@ -240,7 +236,7 @@ TEST_F(ReportWindowTest, EachOpeningShowsItsOwnReadingOnly) {
 
 TEST_F(ReportWindowTest, TheResultWindowOpensItModallyAndGetsControlBackWhenItCloses) {
     ResultWindow::setReportOpener(
-        [](ResultWindow *, const ReportValues &values) { showReportWindow(values); });
+        [](ResultWindow *, const Reading &reading) { showReportWindow(reading); });
     auto *result = new ResultWindow(March1950);
     result->show();
     QString shown;
@@ -416,7 +412,8 @@ TEST_F(ReadingFileWindowTest, CharactersTheFileCannotKeepAreNamedBeforeSaving) {
         EXPECT_EQ(desktop.messages[0].buttons, MessageButtons::YesNo);
         EXPECT_EQ(QFile::exists(path("chloe.azt")), answer == MessageAnswer::Yes);
     }
-    EXPECT_EQ(decodeReadingFile(contents(path("chloe.azt")))->name, QStringLiteral("Chlo ??"));
+    EXPECT_EQ(decodeReadingFile(contents(path("chloe.azt")))->PersonName,
+              QStringLiteral("Chlo ??"));
 }
 
 TEST_F(ReadingFileWindowTest, ASavedReadingOpensAsTheSameReading) {
@@ -433,16 +430,13 @@ TEST_F(ReadingFileWindowTest, ASavedReadingOpensAsTheSameReading) {
     EXPECT_TRUE(request.mustExist);
     EXPECT_TRUE(desktop.messages.isEmpty());
     EXPECT_EQ(visibleWindows(), QStringList({"frmAztecAstrology", "frmSave"}));
-    const Reading &opened = programReading();
-    EXPECT_EQ(std::tie(opened.PersonName, opened.BirthDay, opened.BirthMonth, opened.BirthYear),
-              std::tie(saved.PersonName, saved.BirthDay, saved.BirthMonth, saved.BirthYear));
+    EXPECT_EQ(topLevel<ResultWindow>("frmAztecAstrology")->reading().inputs, saved.inputs);
     EXPECT_EQ(shownDaySign(), saved.DaySign);
 }
 
 TEST_F(ReadingFileWindowTest, CancellingTheOpenChangesNothing) {
     MainWindow *main = openMainWindow();
-    main->setInputs(QStringLiteral("Bo"), QStringLiteral("5"), QStringLiteral("May"),
-                    QStringLiteral("1990"));
+    main->setInputs({QStringLiteral("Bo"), 1990, QStringLiteral("May"), 5});
     main->openSavedReading();
     EXPECT_TRUE(desktop.messages.isEmpty());
     EXPECT_EQ(inputs(main), QStringList({"Bo", "5", "May", "1990"}));
@@ -472,8 +466,7 @@ TEST_P(OpeningFiles, RefusedFilesChangeNothing) {
     const OpenCase &c = GetParam();
     put(path(c.fileName), c.bytes);
     MainWindow *main = openMainWindow();
-    main->setInputs(QStringLiteral("Bo"), QStringLiteral("5"), QStringLiteral("May"),
-                    QStringLiteral("1990"));
+    main->setInputs({QStringLiteral("Bo"), 1990, QStringLiteral("May"), 5});
     desktop.nextFileNames.push_back(path(c.fileName));
     main->openSavedReading();
 
@@ -600,8 +593,7 @@ TEST_P(OpeningSpecialFiles, AreRefusedWithoutWaiting) {
     const QString special = path("special.azt");
     ASSERT_TRUE(GetParam().make(special)) << GetParam().what;
     MainWindow *main = openMainWindow();
-    main->setInputs(QStringLiteral("Bo"), QStringLiteral("5"), QStringLiteral("May"),
-                    QStringLiteral("1990"));
+    main->setInputs({QStringLiteral("Bo"), 1990, QStringLiteral("May"), 5});
     desktop.nextFileNames.push_back(special);
     {
         const FifoWatch watch(special);

@@ -17,10 +17,8 @@ namespace {
 
 Reading calculated(int year, const char *month, int day) {
     Reading reading;
-    reading.PersonName = QStringLiteral("Ana");
-    reading.BirthYear = static_cast<qint16>(year);
-    reading.BirthMonth = QString::fromLatin1(month);
-    reading.BirthDay = static_cast<qint16>(day);
+    reading.inputs = {QStringLiteral("Ana"), static_cast<qint16>(year), QString::fromLatin1(month),
+                      static_cast<qint16>(day)};
     CalculateReading(reading);
     return reading;
 }
@@ -43,6 +41,20 @@ class ResultWindowTest : public WindowTest {
 
     static QString pictureKey(const QWidget *window, const char *name) {
         return window->findChild<QLabel *>(name)->property("pictureKey").toString();
+    }
+
+    // The reading the window hands over when Save asks for its report.
+    static Reading reportedReading(ResultWindow *window) {
+        QList<Reading> received;
+        ResultWindow::setReportOpener(
+            [&](ResultWindow *, const Reading &reading) { received << reading; });
+        QTest::mouseClick(window->findChild<QPushButton *>("cmdSave"), Qt::LeftButton);
+        ResultWindow::setReportOpener({});
+        if (received.size() != 1) {
+            ADD_FAILURE() << "Save did not ask for one report";
+            return {};
+        }
+        return received[0];
     }
 
     static bool showsDaySignPage(const QWidget *window) {
@@ -154,29 +166,25 @@ TEST_F(ResultWindowTest, TheReportReceivesTheHiddenFirstGodText) {
     ASSERT_EQ(reading.DayNo, 3);
     ResultWindow *window = openResultWindow(reading);
 
-    ReportValues received;
-    ResultWindow::setReportOpener(
-        [&](ResultWindow *, const ReportValues &values) { received = values; });
-    QTest::mouseClick(window->findChild<QPushButton *>("cmdSave"), Qt::LeftButton);
-    ResultWindow::setReportOpener({});
+    const Reading received = reportedReading(window);
 
     EXPECT_FALSE(
         window->findChild<QWidget *>("txtResult(3)")->isVisibleTo(window->centralWidget()) &&
         window->centralWidget()->rect().intersects(
             window->findChild<QWidget *>("txtResult(3)")->geometry()));
-    EXPECT_EQ(received.txtResult[3], reading.DayNoGodDescription1);
-    EXPECT_EQ(received.txtResult[4], reading.DayNoGodDescription2);
-    EXPECT_NE(received.txtResult[3], received.txtResult[4]);
-    EXPECT_EQ(received.aztecResult[0], QStringLiteral("3"));
-    EXPECT_EQ(received.PersonName, QStringLiteral("Ana"));
-    EXPECT_EQ(received.BirthMonth, QStringLiteral("March"));
+    EXPECT_EQ(received.DayNoGodDescription1, reading.DayNoGodDescription1);
+    EXPECT_EQ(received.DayNoGodDescription2, reading.DayNoGodDescription2);
+    EXPECT_NE(received.DayNoGodDescription1, received.DayNoGodDescription2);
+    EXPECT_EQ(received.DayNo, 3);
+    EXPECT_EQ(received.inputs, reading.inputs);
+    EXPECT_EQ(received.inputs.PersonName, QStringLiteral("Ana"));
 }
 
 TEST_F(ResultWindowTest, TheTwoParagraphTextKeepsItsLineBreaksForTheReport) {
     const Reading reading = calculated(1950, "March", 10); // position 218: Xochital, Tonacatecuhtli
     ASSERT_EQ(reading.DaySignGod, QStringLiteral("Tonacatecuhtli"));
     ResultWindow *window = openResultWindow(reading);
-    EXPECT_EQ(window->reportValues().txtResult[2], reading.DaySignGodDescription);
+    EXPECT_EQ(reportedReading(window).DaySignGodDescription, reading.DaySignGodDescription);
     EXPECT_EQ(window->findChild<QPlainTextEdit *>("txtResult(2)")->document()->blockCount(), 3);
 }
 
@@ -295,7 +303,7 @@ TEST_F(ScreenReaderTest, WhatNoOneSeesIsNotReadOut) {
     for (const char *unseen : {"lblCaptions(6)", "txtResult(3)"})
         EXPECT_TRUE(accessible(window->findChild<QWidget *>(unseen))->state().invisible) << unseen;
     // The report still receives the hidden box's text.
-    EXPECT_EQ(window->reportValues().txtResult[3],
+    EXPECT_EQ(reportedReading(window).DayNoGodDescription1,
               calculated(2012, "December", 21).DayNoGodDescription1);
 }
 

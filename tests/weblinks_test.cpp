@@ -63,9 +63,7 @@ QWidget *openWindow(const char *name) {
         window = new MainWindow;
     } else if (qstrcmp(name, "frmAztecAstrology") == 0) {
         Reading reading;
-        reading.BirthYear = 2012;
-        reading.BirthMonth = QStringLiteral("December");
-        reading.BirthDay = 21;
+        reading.inputs = {{}, 2012, QStringLiteral("December"), 21};
         CalculateReading(reading);
         window = new ResultWindow(reading);
     } else {

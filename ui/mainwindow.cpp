@@ -143,11 +143,11 @@ void MainWindow::calculate() {
     if (!ValidateInput())
         return;
 
-    Reading &reading = programReading();
-    reading.PersonName = m_name->text().trimmed();
-    reading.BirthYear = static_cast<qint16>(m_year->currentText().trimmed().toInt());
-    reading.BirthMonth = m_month->currentText().trimmed();
-    reading.BirthDay = static_cast<qint16>(m_day->currentText().trimmed().toInt());
+    Reading reading;
+    reading.inputs = {.PersonName = m_name->text().trimmed(),
+                      .BirthYear = static_cast<qint16>(m_year->currentText().trimmed().toInt()),
+                      .BirthMonth = m_month->currentText().trimmed(),
+                      .BirthDay = static_cast<qint16>(m_day->currentText().trimmed().toInt())};
     CalculateReading(reading);
 
     showActive(new ResultWindow(reading));
@@ -155,23 +155,22 @@ void MainWindow::calculate() {
     hideLeavingWindow();
 }
 
-void MainWindow::setInputs(const QString &name, const QString &day, const QString &month,
-                           const QString &year) {
-    m_name->setText(name);
+void MainWindow::setInputs(const BirthInputs &inputs) {
+    m_name->setText(inputs.PersonName);
     const auto select = [](QComboBox *list, const QString &text) {
         if (const int index = list->findText(text, Qt::MatchExactly); index >= 0)
             list->setCurrentIndex(index);
     };
-    select(m_day, day);
-    select(m_month, month);
-    select(m_year, year);
+    select(m_day, QString::number(inputs.BirthDay));
+    select(m_month, inputs.BirthMonth);
+    select(m_year, QString::number(inputs.BirthYear));
 }
 
 void MainWindow::openSavedReading() {
-    const std::optional<SavedReading> saved = OpenReadingFile(this);
+    const std::optional<BirthInputs> saved = OpenReadingFile(this);
     if (!saved)
         return;
-    setInputs(saved->name, saved->day, saved->month, saved->year);
+    setInputs(*saved);
     calculate(); // a switch like any other: it hides the leaving window itself
 }
 

@@ -6,6 +6,7 @@
 #include "look.h"
 #include "platform.h"
 #include "readingfile.h"
+#include "report.h"
 #include "weblinks.h"
 #include "wording.h"
 
@@ -79,14 +80,9 @@ void styleBrandLabel(QLabel *label) {
     label->setAlignment(Qt::AlignCenter);
 }
 
-SavedReading savedReadingOf(const ReportValues &values) {
-    return {values.PersonName, QString::number(values.BirthDay), values.BirthMonth,
-            QString::number(values.BirthYear)};
-}
-
 } // namespace
 
-ReportWindow::ReportWindow(const ReportValues &values) : m_values(values) {
+ReportWindow::ReportWindow(const Reading &reading) : m_reading(reading) {
     setObjectName(QStringLiteral("frmSave"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -130,7 +126,7 @@ void ReportWindow::wireControls() {
 void ReportWindow::showReport() {
     m_report->document()->setDefaultFont(reportFont());
     QTextCursor caret(m_report->document());
-    BuildReport(caret, m_values);
+    BuildReport(caret, m_reading);
     m_report->setTextCursor(caret);
     m_report->setFocus();
 }
@@ -152,11 +148,11 @@ void ReportWindow::PrintReport() {
 }
 
 void ReportWindow::save() {
-    SaveReadingFile(this, savedReadingOf(m_values));
+    SaveReadingFile(this, m_reading.inputs);
 }
 
-void showReportWindow(const ReportValues &values) {
-    auto *report = new ReportWindow(values);
+void showReportWindow(const Reading &reading) {
+    auto *report = new ReportWindow(reading);
     report->exec();
 }
 

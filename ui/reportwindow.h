@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report.h"
+#include "reading.h"
 
 #include <QDialog>
 
@@ -12,7 +12,7 @@ namespace tonalmatic {
 class ReportWindow : public QDialog {
     Q_OBJECT
   public:
-    explicit ReportWindow(const ReportValues &values);
+    explicit ReportWindow(const Reading &reading);
 
     // Prints the whole report on the default printer, whatever part of it is selected.
     void PrintReport();
@@ -23,11 +23,11 @@ class ReportWindow : public QDialog {
     void wireControls();
     void showReport();
 
-    ReportValues m_values;
+    Reading m_reading;
     QTextEdit *m_report = nullptr;
 };
 
-// Builds a new report window for `values` and shows it modally; returns once it is closed.
-void showReportWindow(const ReportValues &values);
+// Builds a new report window for `reading` and shows it modally; returns once it is closed.
+void showReportWindow(const Reading &reading);
 
 } // namespace tonalmatic

@@ -235,7 +235,7 @@ void ResultWindow::wireControls() {
 }
 
 void ResultWindow::load(const Reading &reading) {
-    m_loaded = reading;
+    m_reading = reading;
     const QString values[] = {QString::number(reading.DayNo),
                               {},
                               reading.DaySignKeywords,
@@ -282,19 +282,6 @@ void ResultWindow::showPage(int page) {
     (page == DaySignPage ? daySign : dayNumber)->raise();
 }
 
-ReportValues ResultWindow::reportValues() const {
-    ReportValues values;
-    values.PersonName = m_loaded.PersonName;
-    values.BirthYear = m_loaded.BirthYear;
-    values.BirthMonth = m_loaded.BirthMonth;
-    values.BirthDay = m_loaded.BirthDay;
-    for (size_t i = 0; i < std::size(valueLabels); ++i)
-        if (valueLabels[i])
-            values.aztecResult[i] = control<QLabel>(this, valueLabels[i])->text();
-    values.txtResult = descriptions(m_loaded);
-    return values;
-}
-
 void ResultWindow::goBack() {
     showActive(new MainWindow);
     close();
@@ -307,7 +294,7 @@ void ResultWindow::setReportOpener(ReportOpener opener) {
 
 void ResultWindow::openReport() {
     if (reportOpener())
-        reportOpener()(this, reportValues());
+        reportOpener()(this, m_reading);
 }
 
 } // namespace tonalmatic

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "reading.h"
-#include "report.h"
 
 #include "readingwindow.h"
 
-#include <array>
 #include <functional>
 
 namespace tonalmatic {
@@ -21,13 +19,14 @@ class ResultWindow : public ReadingWindow {
     // exactly; a value without a picture leaves the box as it is.
     void choosePictures(const Reading &reading);
 
-    ReportValues reportValues() const;
+    // The reading as loaded; the report is made from it.
+    const Reading &reading() const { return m_reading; }
 
     // Shows a fresh main window and closes this one.
     void goBack();
 
     // The report window; it opens modally over the result window.
-    using ReportOpener = std::function<void(ResultWindow *, const ReportValues &)>;
+    using ReportOpener = std::function<void(ResultWindow *, const Reading &)>;
     static void setReportOpener(ReportOpener opener);
 
   private:
@@ -36,8 +35,7 @@ class ResultWindow : public ReadingWindow {
     void showPage(int page);
     void openReport();
 
-    Reading
-        m_loaded; // as loaded: the report names its inputs and reads the results off the controls
+    Reading m_reading;
 };
 
 } // namespace tonalmatic
