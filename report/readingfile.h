@@ -8,8 +8,6 @@
 
 #include <optional>
 
-class QWidget;
-
 namespace tonalmatic {
 
 // No reading file written by the program comes near this size; anything larger is not one.
@@ -33,13 +31,9 @@ bool hasReadingFileName(const QString &path);
 // failed.
 QString writeWholeFile(const QString &path, const QByteArray &bytes);
 
-// Asks where to save `inputs` and saves them there as a reading file. Warns first when the name
-// holds characters a reading file cannot keep, and says so when writing fails. True when the file
-// was written.
-bool SaveReadingFile(QWidget *parent, const BirthInputs &inputs);
-
-// Asks for a reading file and reads it. A file that cannot be a reading file is refused with a
-// message. Nothing when cancelled or refused.
-std::optional<BirthInputs> OpenReadingFile(QWidget *parent);
+// The inputs the reading file at `path` holds; nothing when the path does not name a reading file,
+// is not a regular file (a FIFO or a device is never opened, so nothing waits), cannot be read, or
+// holds what the program cannot have written. At most one byte past the size limit is read.
+std::optional<BirthInputs> readReadingFile(const QString &path);
 
 } // namespace tonalmatic

@@ -3,6 +3,7 @@
 #include "files.h"
 #include "platform.h"
 #include "readingfile.h"
+#include "readingfiledialogs.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -6,7 +6,7 @@
 #include "look.h"
 #include "platform.h"
 #include "reading.h"
-#include "readingfile.h"
+#include "readingfiledialogs.h"
 #include "resultwindow.h"
 #include "weblinks.h"
 #include "wording.h"

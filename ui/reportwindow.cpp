@@ -5,7 +5,7 @@
 #include "linklabel.h"
 #include "look.h"
 #include "platform.h"
-#include "readingfile.h"
+#include "readingfiledialogs.h"
 #include "report.h"
 #include "weblinks.h"
 #include "wording.h"
