@@ -2,7 +2,7 @@
 #include "accessibility.h"
 #include "case_names.h"
 #include "referfriendwindow.h"
-#include "referral.h"
+#include "referralform.h"
 #include "weblinks.h"
 #include "window_test.h"
 #include "wording.h"

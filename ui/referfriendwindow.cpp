@@ -33,7 +33,7 @@ const QColor DarkBlue{0, 0, 192};
 const QColor Yellow{255, 255, 0};
 
 // The message box starts with a line of its own, so it is not its placeholder.
-const QString FirstMessage = placeholders::Message + QStringLiteral("\r\n");
+const QString FirstMessage = wording::placeholders::Message + QStringLiteral("\r\n");
 
 std::vector<ControlSpec> controls() {
     using K = ControlKind;
@@ -47,10 +47,10 @@ std::vector<ControlSpec> controls() {
         {"Check1", K::CheckBox, wording::VisitSiteNow.arg(mainSiteHost()), {30, 2040, 7185, 555}},
         {"cmdClose", K::Button, QStringLiteral("E&xit"), {6000, 2760, 1245, 375}},
         {"Frame2", K::GroupBox, QStringLiteral("Refer A Friend"), {120, 3240, 7065, 1455}},
-        {"txtName", K::TextBox, placeholders::Name, {85, 360, 3375, 285}, "Frame2"},
-        {"txtEmail", K::TextBox, placeholders::Email, {3600, 360, 3375, 285}, "Frame2"},
-        {"txtFriendName", K::TextBox, placeholders::FriendName, {85, 720, 3375, 285}, "Frame2"},
-        {"txtFriendEmail", K::TextBox, placeholders::FriendEmail, {3600, 720, 3375, 285}, "Frame2"},
+        {"txtName", K::TextBox, wording::placeholders::Name, {85, 360, 3375, 285}, "Frame2"},
+        {"txtEmail", K::TextBox, wording::placeholders::Email, {3600, 360, 3375, 285}, "Frame2"},
+        {"txtFriendName", K::TextBox, wording::placeholders::FriendName, {85, 720, 3375, 285}, "Frame2"},
+        {"txtFriendEmail", K::TextBox, wording::placeholders::FriendEmail, {3600, 720, 3375, 285}, "Frame2"},
         {"cmdSubmit", K::Button, QStringLiteral("Refer A Friend &Now"), {1920, 1080, 3375, 285}, "Frame2"},
         {"txtMessage", K::MultiLineTextBox, FirstMessage, {4800, 3600, 1815, 495}, "Frame2"},
         {"Frame6", K::GroupBox, QStringLiteral("Download Halvaneware"), {7320, 120, 3735, 4575}},
@@ -114,11 +114,11 @@ struct PlaceholderBox {
 };
 
 const PlaceholderBox PlaceholderBoxes[] = {
-    {"txtName", placeholders::Name},
-    {"txtEmail", placeholders::Email},
-    {"txtFriendName", placeholders::FriendName},
-    {"txtFriendEmail", placeholders::FriendEmail},
-    {"txtMessage", placeholders::Message},
+    {"txtName", wording::placeholders::Name},
+    {"txtEmail", wording::placeholders::Email},
+    {"txtFriendName", wording::placeholders::FriendName},
+    {"txtFriendEmail", wording::placeholders::FriendEmail},
+    {"txtMessage", wording::placeholders::Message},
 };
 
 const char *const EmailBoxes[] = {"txtEmail", "txtFriendEmail"};
@@ -277,7 +277,8 @@ void ReferFriendWindow::closeEvent(QCloseEvent *event) {
 bool ReferFriendWindow::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::KeyPress && isEmailBox(watched) &&
         static_cast<QKeyEvent *>(event)->text() == QLatin1String(" ")) {
-        platform().showMessage(this, EmailHasSpace, MessageIcon::Critical, MessageButtons::Ok);
+        platform().showMessage(this, wording::EmailHasSpace, MessageIcon::Critical,
+                               MessageButtons::Ok);
         static_cast<QWidget *>(watched)->setFocus();
         return true; // the space is not typed
     }
