@@ -1,5 +1,6 @@
 #include "program.h"
 
+#include "brandingdraw.h"
 #include "lifecycle.h"
 #include "look.h"
 #include "mainwindow.h"
@@ -26,14 +27,10 @@ void startProgram() {
                 first = new MainWindow;
                 showActive(first);
             },
-        .putBrandInFront =
-            [&first](BrandInFront brand) {
-                if (!first)
-                    return;
-                if (brand == BrandInFront::CoBrand)
-                    first->bringCoBrandToFront();
-                else if (brand == BrandInFront::FullBrand)
-                    first->bringFullBrandToFront();
+        .drawBranding =
+            [&first] {
+                if (first)
+                    CoBrand_Randomize(*first);
             },
     });
 }
