@@ -13,20 +13,52 @@
 
 namespace tonalmatic {
 
-void registerWindows() {
-    setLeavingWindowFactory([] { return new ReferFriendWindow; });
-    ResultWindow::setReportOpener(
-        [](ResultWindow *, const Reading &reading) { showReportWindow(reading); });
+namespace {
+
+ProgramNavigator &programNavigator() {
+    static ProgramNavigator navigator;
+    return navigator;
+}
+
+} // namespace
+
+void ProgramNavigator::replace(QWidget *from, QWidget *by) {
+    showActive(by);
+    from->close();
+    hideLeavingWindow(); // the closing brought it up
+}
+
+MainWindow *ProgramNavigator::showFirstMain() {
+    auto *window = new MainWindow;
+    showActive(window);
+    return window;
+}
+
+void ProgramNavigator::showMain(QWidget *from) {
+    replace(from, new MainWindow);
+}
+
+void ProgramNavigator::showResult(QWidget *from, const Reading &reading) {
+    replace(from, new ResultWindow(reading));
+}
+
+void ProgramNavigator::showReport(const Reading &reading) {
+    auto *report = new ReportWindow(reading); // gone once closed
+    report->exec();
+}
+
+void ProgramNavigator::leave() {
+    runClosingSequence([] { return new ReferFriendWindow; });
+}
+
+void installNavigator() {
+    setNavigator(&programNavigator());
 }
 
 void startProgram() {
     QPointer<MainWindow> first;
     StartProgram({
-        .showMainWindow =
-            [&first] {
-                first = new MainWindow;
-                showActive(first);
-            },
+        .showMainWindow = [&first] { first = programNavigator().showFirstMain(); },
         .drawBranding =
             [&first] {
                 if (first)

@@ -235,8 +235,6 @@ TEST_F(ReportWindowTest, EachOpeningShowsItsOwnReadingOnly) {
 }
 
 TEST_F(ReportWindowTest, TheResultWindowOpensItModallyAndGetsControlBackWhenItCloses) {
-    ResultWindow::setReportOpener(
-        [](ResultWindow *, const Reading &reading) { showReportWindow(reading); });
     auto *result = new ResultWindow(March1950);
     result->show();
     QString shown;
@@ -249,7 +247,6 @@ TEST_F(ReportWindowTest, TheResultWindowOpensItModallyAndGetsControlBackWhenItCl
         report->close();
     });
     QTest::mouseClick(result->findChild<QPushButton *>("cmdSave"), Qt::LeftButton);
-    ResultWindow::setReportOpener({});
     EXPECT_TRUE(modal);
     EXPECT_EQ(shown, expectedReport(March1950));
     EXPECT_EQ(visibleWindows(), QStringList{"frmAztecAstrology"});

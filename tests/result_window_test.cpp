@@ -45,16 +45,14 @@ class ResultWindowTest : public WindowTest {
 
     // The reading the window hands over when Save asks for its report.
     static Reading reportedReading(ResultWindow *window) {
-        QList<Reading> received;
-        ResultWindow::setReportOpener(
-            [&](ResultWindow *, const Reading &reading) { received << reading; });
+        RecordingNavigator recorder;
         QTest::mouseClick(window->findChild<QPushButton *>("cmdSave"), Qt::LeftButton);
-        ResultWindow::setReportOpener({});
-        if (received.size() != 1) {
-            ADD_FAILURE() << "Save did not ask for one report";
+        if (recorder.requests.size() != 1 ||
+            recorder.requests[0].kind != RecordingNavigator::Request::Report) {
+            ADD_FAILURE() << "Save did not ask for the report alone";
             return {};
         }
-        return received[0];
+        return recorder.requests[0].reading;
     }
 
     static bool showsDaySignPage(const QWidget *window) {

@@ -165,7 +165,7 @@ TEST_F(ProgramStartTest, SevenLeavesTheCoBrandWhereItWas) {
 }
 
 TEST_F(ProgramStartTest, AMainWindowAfterBackIsNotDrawnAgain) {
-    registerWindows();
+    installNavigator();
     ASSERT_EQ(brandInFrontAfterStart(0.0), QStringLiteral("lblCobrand"));
     desktop.nextDraws = {0.0, 0.0};
     auto *first = topLevel<MainWindow>("frmMain");

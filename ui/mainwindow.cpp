@@ -2,12 +2,11 @@
 
 #include "calendar.h"
 #include "form.h"
-#include "lifecycle.h"
 #include "look.h"
+#include "navigator.h"
 #include "platform.h"
 #include "reading.h"
 #include "readingfiledialogs.h"
-#include "resultwindow.h"
 #include "weblinks.h"
 #include "wording.h"
 
@@ -149,10 +148,7 @@ void MainWindow::calculate() {
                       .BirthMonth = m_month->currentText().trimmed(),
                       .BirthDay = static_cast<qint16>(m_day->currentText().trimmed().toInt())};
     CalculateReading(reading);
-
-    showActive(new ResultWindow(reading));
-    close();
-    hideLeavingWindow();
+    navigator().showResult(this, reading);
 }
 
 void MainWindow::setInputs(const BirthInputs &inputs) {

@@ -1,9 +1,9 @@
 #include "readingwindow.h"
 
 #include "aboutwindow.h"
-#include "lifecycle.h"
 #include "linklabel.h"
 #include "look.h"
+#include "navigator.h"
 #include "weblinks.h"
 
 #include <QCloseEvent>
@@ -51,7 +51,7 @@ void ReadingWindow::addMenus(std::vector<MenuSpec> fileMenu, const char *firstHe
 }
 
 void ReadingWindow::closeEvent(QCloseEvent *event) {
-    runClosingSequence();
+    navigator().leave();
     event->accept();
 }
 

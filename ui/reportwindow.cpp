@@ -151,9 +151,4 @@ void ReportWindow::save() {
     SaveReadingFile(this, m_reading.inputs);
 }
 
-void showReportWindow(const Reading &reading) {
-    auto *report = new ReportWindow(reading);
-    report->exec();
-}
-
 } // namespace tonalmatic

@@ -27,7 +27,4 @@ class ReportWindow : public QDialog {
     QTextEdit *m_report = nullptr;
 };
 
-// Builds a new report window for `reading` and shows it modally; returns once it is closed.
-void showReportWindow(const Reading &reading);
-
 } // namespace tonalmatic

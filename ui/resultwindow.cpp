@@ -3,9 +3,8 @@
 #include "clipboardguard.h"
 #include "form.h"
 #include "imagelists.h"
-#include "lifecycle.h"
 #include "look.h"
-#include "mainwindow.h"
+#include "navigator.h"
 #include "platform.h"
 #include "weblinks.h"
 #include "wording.h"
@@ -175,11 +174,6 @@ void showPicture(QWidget *window, const PictureBox &entry, const QString &key,
     box->setAccessibleName(entry.spokenName(key));
 }
 
-ResultWindow::ReportOpener &reportOpener() {
-    static ResultWindow::ReportOpener opener;
-    return opener;
-}
-
 } // namespace
 
 ResultWindow::ResultWindow(const Reading &reading)
@@ -283,18 +277,11 @@ void ResultWindow::showPage(int page) {
 }
 
 void ResultWindow::goBack() {
-    showActive(new MainWindow);
-    close();
-    hideLeavingWindow();
-}
-
-void ResultWindow::setReportOpener(ReportOpener opener) {
-    reportOpener() = std::move(opener);
+    navigator().showMain(this);
 }
 
 void ResultWindow::openReport() {
-    if (reportOpener())
-        reportOpener()(this, m_reading);
+    navigator().showReport(m_reading);
 }
 
 } // namespace tonalmatic

@@ -4,8 +4,6 @@
 
 #include "readingwindow.h"
 
-#include <functional>
-
 namespace tonalmatic {
 
 // The reading on two tab pages: the day sign and its god, the day number and its god.
@@ -22,12 +20,8 @@ class ResultWindow : public ReadingWindow {
     // The reading as loaded; the report is made from it.
     const Reading &reading() const { return m_reading; }
 
-    // Shows a fresh main window and closes this one.
+    // Shows a fresh main window in place of this one.
     void goBack();
-
-    // The report window; it opens modally over the result window.
-    using ReportOpener = std::function<void(ResultWindow *, const Reading &)>;
-    static void setReportOpener(ReportOpener opener);
 
   private:
     void wireControls();
