@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFont>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QIconEngine>
 #include <QPainter>
@@ -16,17 +17,33 @@
 #include <QWidget>
 #include <qdrawutil.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace tonalmatic {
 
 namespace {
 
+// Verdana where installed; its closest free relatives, best first, elsewhere.
+const QString WindowFamily = QStringLiteral("Verdana");
+const QStringList WindowFamilySubstitutes = {QStringLiteral("DejaVu Sans"),
+                                             QStringLiteral("Bitstream Vera Sans")};
+
+// The face the windows get, named outright: told a family that is not installed, Qt first
+// searches for it and for fonts like it, and only then tries the substitutes, to end on the same
+// face; that search was a thirtieth of all the work of start-up.
+QString installedWindowFamily() {
+    if (QFontDatabase::hasFamily(WindowFamily))
+        return WindowFamily;
+    const auto installed = std::find_if(WindowFamilySubstitutes.begin(),
+                                        WindowFamilySubstitutes.end(), QFontDatabase::hasFamily);
+    return installed != WindowFamilySubstitutes.end() ? *installed : WindowFamily;
+}
+
 QFont windowFont() {
-    // Verdana where installed; its closest free relative elsewhere.
-    QFont::insertSubstitutions(QStringLiteral("Verdana"), {QStringLiteral("DejaVu Sans"),
-                                                           QStringLiteral("Bitstream Vera Sans")});
-    QFont font(QStringLiteral("Verdana"));
+    // Others that ask for Verdana by name (the report) find the same relatives.
+    QFont::insertSubstitutions(WindowFamily, WindowFamilySubstitutes);
+    QFont font(installedWindowFamily());
     font.setPixelSize(11); // 8 points at 96 dots per inch, whatever the screen reports
     return font;
 }

@@ -69,6 +69,16 @@ std::vector<AccessibleSpec> accessibleTexts() {
     // clang-format on
 }
 
+// Each list is filled in one go: added one at a time, the items cost start-up a model update
+// each.
+QStringList numbersFrom(int first, int last) {
+    QStringList numbers;
+    numbers.reserve(last - first + 1);
+    for (int n = first; n <= last; ++n)
+        numbers.append(QString::number(n));
+    return numbers;
+}
+
 } // namespace
 
 MainWindow::MainWindow()
@@ -112,10 +122,8 @@ void MainWindow::wireControls() {
 
 void MainWindow::fillDateLists() {
     m_month->addItems(monthNames());
-    for (int day = 1; day <= 31; ++day)
-        m_day->addItem(QString::number(day));
-    for (int year = FirstYear; year <= LastYear; ++year)
-        m_year->addItem(QString::number(year));
+    m_day->addItems(numbersFrom(1, 31));
+    m_year->addItems(numbersFrom(FirstYear, LastYear));
     m_month->setCurrentIndex(0);
     m_day->setCurrentIndex(0);
     m_year->setCurrentIndex(0);
