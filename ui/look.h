@@ -1,5 +1,7 @@
 #pragma once
 
+#include "programversion.h"
+
 #include <QColor>
 #include <QString>
 
@@ -8,7 +10,7 @@ class QWidget;
 
 namespace tonalmatic {
 
-inline const QString WindowCaption = QStringLiteral("Tonalmatic v1.65");
+inline const QString WindowCaption = QStringLiteral("Tonalmatic v") + QLatin1String(ProgramVersion);
 
 namespace colours {
 inline const QColor Background{0x00, 0x00, 0x00};
