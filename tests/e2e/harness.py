@@ -392,6 +392,23 @@ class PrintServer:
             self.admin(["lpadmin", "-d", self.QUEUE])
             wait_for(lambda: self.QUEUE in self.lpstat("-d"), "the PDF queue as default printer")
 
+    def refuse_jobs(self):
+        """The queue stays, but takes no new job, as `cupsreject` leaves it."""
+        self.admin(["cupsreject", "-r", "closed for the test", self.QUEUE])
+        wait_for(lambda: "not accepting" in self.lpstat("-a", self.QUEUE),
+                 "the queue to refuse jobs")
+
+    def jobs(self):
+        """Every job the queue was given, waiting or finished."""
+        return self.lpstat("-W", "all", "-o", self.QUEUE).strip().splitlines()
+
+    def refusals(self):
+        """The lines of the server's log that tell of a job refused."""
+        log = self.folder / "log" / "error_log"
+        text = log.read_text(errors="replace") if log.exists() else ""
+        return [line for line in text.splitlines() if "not-accepting-jobs" in line
+                or "not accepting jobs" in line]
+
     def lpstat(self, *options):
         return self.desktop.run(["lpstat", *options], check=False,
                                 extra_env={"CUPS_SERVER": self.socket})

@@ -256,11 +256,15 @@ REPORT_SECTIONS = [
 ]
 
 
-def pdf_text(path):
-    text = subprocess.run(["pdftotext", str(path), "-"], capture_output=True, text=True,
-                          check=True).stdout
-    # The printer's fonts join letters (ff, fi, fl); a reader sees the letters.
+def words(text):
+    """The text as a reader reads it: letters the fonts join (ff, fi, fl) apart again, and every
+    run of spaces, line and page breaks one space."""
     return " ".join(unicodedata.normalize("NFKC", text).split())
+
+
+def pdf_text(path):
+    return words(subprocess.run(["pdftotext", str(path), "-"], capture_output=True, text=True,
+                                check=True).stdout)
 
 
 def keep_printout(desktop, pdf):
@@ -279,6 +283,9 @@ def printing_on_a_real_queue(desktop):
     show_reading(desktop, program, WINTER_SOLSTICE)
     desktop.keys("alt+s")
     report = sr().window(program.pid, REPORT)
+    document = sr().get(report, role_name="text", called="Report")
+    shown = wait_for(lambda: words(sr().text(document)) if REPORT_SECTIONS[-1] in sr().text(
+        document) else None, "the whole report in the report window")
     desktop.screenshot("report-window")
     desktop.keys("alt+p")
     pdf = printer.printed_pdf()
@@ -290,9 +297,12 @@ def printing_on_a_real_queue(desktop):
         found = text.find(section, at)
         assert found >= 0, f'"{section}" not in the printout after position {at}'
         at = found + 1
-    assert sr().window(program.pid, REPORT) and len(sr().windows(program.pid)) == 2, \
-        "printing showed a message or closed a window"
-    assert report
+    assert text == shown, f"printed:\n{text}\nshown:\n{shown}"
+    assert len(printer.jobs()) == 1, f"expected one print job, CUPS has {printer.jobs()}"
+    # Nothing more to say after a job the printer took: no message, no window closed.
+    assert sorted(sr().description(w) for w in sr().windows(program.pid)) == \
+        sorted([RESULT, REPORT]), "printing showed a message or closed a window"
+    assert words(sr().text(document)) == shown, "printing changed the report"
 
 
 def printing_without_a_printer(desktop):
@@ -306,6 +316,27 @@ def printing_without_a_printer(desktop):
     message = sr().message_text(program.pid)
     assert "no printer is set up" in message, message
     desktop.screenshot("no-printer-message")
+    desktop.keys("Return")
+    wait_for(lambda: len(sr().windows(program.pid)) == 2, "the message to close")
+    sr().window(program.pid, REPORT)
+
+
+def printing_refused_by_the_queue(desktop):
+    """The default queue refuses new jobs (cupsreject): printing says the report could not be
+    printed and why, and no job is made."""
+    printer = desktop.start_print_server(with_pdf_queue=True)
+    printer.refuse_jobs()
+    program = desktop.start_program()
+    show_reading(desktop, program, WINTER_SOLSTICE)
+    desktop.keys("alt+s")
+    sr().window(program.pid, REPORT)
+    desktop.keys("alt+p")
+    message = sr().message_text(program.pid)
+    assert message.startswith("The report could not be printed: "), message
+    assert "not accepting jobs" in message, message
+    desktop.screenshot("refused-message")
+    assert printer.refusals(), "the print server saw no refused job"
+    assert printer.jobs() == [], f"a refused queue holds jobs: {printer.jobs()}"
     desktop.keys("Return")
     wait_for(lambda: len(sr().windows(program.pid)) == 2, "the message to close")
     sr().window(program.pid, REPORT)
@@ -400,6 +431,7 @@ SCENARIOS = {
     "saved_reading_opens_again": saved_reading_opens_again,
     "printing_on_a_real_queue": printing_on_a_real_queue,
     "printing_without_a_printer": printing_without_a_printer,
+    "printing_refused_by_the_queue": printing_refused_by_the_queue,
     "damaged_file_is_refused": damaged_file_is_refused,
     "back_then_close_box": back_then_close_box,
     "second_copy_refused": second_copy_refused,
