@@ -311,6 +311,10 @@ class Desktop:
         for key in keys:
             self.run(["xdotool", "key", "--clearmodifiers", key])
 
+    def keys_in_one_go(self, *keys):
+        """Presses the keys one after the other in a single call, for long runs of them."""
+        self.run(["xdotool", "key", "--clearmodifiers", *keys])
+
     def type(self, text):
         self.run(["xdotool", "type", "--delay", "40", text])
 
