@@ -378,7 +378,8 @@ class PrintServer:
             f"ServerRoot {folder}\nRequestRoot {folder}/spool\nTempDir {folder}/tmp\n"
             f"CacheDir {folder}/cache\nStateDir {folder}/state\n"
             f"ErrorLog {folder}/log/error_log\nAccessLog {folder}/log/access_log\n"
-            f"PageLog {folder}/log/page_log\nFileDevice Yes\nSandboxing Relaxed\n")
+            f"PageLog {folder}/log/page_log\nPrintcap {folder}/printcap\n"
+            "FileDevice Yes\nSandboxing Relaxed\n")
         # Local socket only, and anyone on it may administer: the server lives for one test.
         (folder / "cupsd.conf").write_text(
             f"Listen {self.socket}\nBrowsing No\nLogLevel info\nDefaultAuthType None\n"
