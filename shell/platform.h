@@ -18,6 +18,13 @@ enum class MessageButtons { Ok, YesNo };
 enum class MessageAnswer { Ok, Yes, No };
 enum class PrintOutcome { Printed, NoPrinter, Failed };
 
+// How a print request ended. When the print system refused or lost the job, `reason` holds its
+// own one-sentence account; empty when it said nothing.
+struct PrintResult {
+    PrintOutcome outcome = PrintOutcome::Printed;
+    QString reason;
+};
+
 struct FileDialogRequest {
     QString title;
     QString filter;        // e.g. "Tonalmatic Reading (*.azt)"
@@ -41,8 +48,9 @@ class Platform {
     virtual QString chooseFileToSave(QWidget *parent, const FileDialogRequest &request) = 0;
     // Hands the address to the desktop; false when nothing would open it.
     virtual bool openWebAddress(const QUrl &address) = 0;
-    // Prints the whole document on the default printer as one job, without asking anything.
-    virtual PrintOutcome printDocument(const QTextDocument &document) = 0;
+    // Prints the whole document on the default printer as one job, without asking anything;
+    // Printed only once the print system has taken the job.
+    virtual PrintResult printDocument(const QTextDocument &document) = 0;
     // Empties the clipboard and the selection, each only while it holds what this program put
     // there: what another program copied belongs to the user.
     virtual void clearOwnClipboard() = 0;

@@ -1,5 +1,7 @@
 #include "platform.h"
 
+#include "cups_printing.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
@@ -11,7 +13,6 @@
 #include <QLockFile>
 #include <QMessageBox>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QStandardPaths>
@@ -93,12 +94,10 @@ class QtPlatform final : public Platform {
 
     bool openWebAddress(const QUrl &address) override { return QDesktopServices::openUrl(address); }
 
-    PrintOutcome printDocument(const QTextDocument &document) override {
-        const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
-        if (defaultPrinter.isNull())
-            return PrintOutcome::NoPrinter;
-        QPrinter printer(defaultPrinter);
-        return printWholeDocument(document, printer);
+    // Not through Qt's own print engine: it drops the print system's answer, so a refused job
+    // would look printed.
+    PrintResult printDocument(const QTextDocument &document) override {
+        return printOnDefaultDestination(document);
     }
 
     void clearOwnClipboard() override {

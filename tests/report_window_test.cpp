@@ -276,19 +276,30 @@ TEST_F(ReportWindowTest, PrintsTheWholeReportEvenWithPartOfItSelected) {
     EXPECT_TRUE(desktop.messages.isEmpty());
 }
 
-TEST_F(ReportWindowTest, APrinterThatIsMissingOrFailsIsReported) {
-    const std::pair<PrintOutcome, MessageIcon> outcomes[] = {
-        {PrintOutcome::NoPrinter, MessageIcon::Exclamation},
-        {PrintOutcome::Failed, MessageIcon::Critical},
+TEST_F(ReportWindowTest, APrinterThatIsMissingFailsOrRefusesTheJobIsReported) {
+    const QString refusal = QStringLiteral(R"(Destination "office" is not accepting jobs.)");
+    const struct {
+        PrintResult result;
+        QString message;
+        MessageIcon icon;
+    } cases[] = {
+        {{PrintOutcome::NoPrinter, {}},
+         QStringLiteral("The report could not be printed: no printer is set up on this computer."),
+         MessageIcon::Exclamation},
+        {{PrintOutcome::Failed, {}},
+         QStringLiteral("The report could not be printed: the printer failed."),
+         MessageIcon::Critical},
+        {{PrintOutcome::Failed, refusal},
+         QStringLiteral("The report could not be printed: ") + refusal,
+         MessageIcon::Critical},
     };
     ReportWindow *window = openReport();
-    for (const auto &[outcome, icon] : outcomes) {
+    for (const auto &[result, message, icon] : cases) {
         desktop.messages.clear();
-        desktop.printOutcome = outcome;
+        desktop.printResult = result;
         window->PrintReport();
         ASSERT_EQ(desktop.messages.size(), 1);
-        EXPECT_TRUE(
-            desktop.messages[0].text.startsWith(QStringLiteral("The report could not be printed")));
+        EXPECT_EQ(desktop.messages[0].text, message);
         EXPECT_EQ(desktop.messages[0].icon, icon);
     }
 }

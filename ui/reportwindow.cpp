@@ -24,6 +24,12 @@ const QString NoPrinter =
     QStringLiteral("The report could not be printed: no printer is set up on this computer.");
 const QString PrintFailed = QStringLiteral("The report could not be printed: the printer failed.");
 
+// The print system's own account, where it gave one, tells the user what to mend.
+QString printFailure(const QString &reason) {
+    return reason.isEmpty() ? PrintFailed
+                            : QStringLiteral("The report could not be printed: ") + reason;
+}
+
 std::vector<ControlSpec> controls() {
     using K = ControlKind;
     // clang-format off
@@ -139,14 +145,16 @@ void ReportWindow::PrintReport() {
     QTextCursor caret = m_report->textCursor();
     caret.clearSelection();
     m_report->setTextCursor(caret);
-    switch (platform().printDocument(*m_report->document())) {
+    const PrintResult result = platform().printDocument(*m_report->document());
+    switch (result.outcome) {
     case PrintOutcome::Printed:
         break;
     case PrintOutcome::NoPrinter:
         platform().showMessage(this, NoPrinter, MessageIcon::Exclamation, MessageButtons::Ok);
         break;
     case PrintOutcome::Failed:
-        platform().showMessage(this, PrintFailed, MessageIcon::Critical, MessageButtons::Ok);
+        platform().showMessage(this, printFailure(result.reason), MessageIcon::Critical,
+                               MessageButtons::Ok);
         break;
     }
 }

@@ -40,7 +40,7 @@ class FakePlatform final : public Platform {
     bool browserAvailable = true;
     QStringList printedDocuments;
     QPrinter *printer = nullptr;
-    PrintOutcome printOutcome = PrintOutcome::Printed;
+    PrintResult printResult; // what each print request ends with
     Held clipboard;
     Held selection;
 
@@ -67,7 +67,7 @@ class FakePlatform final : public Platform {
     }
 
     // Records the document's text; prints it on `printer` too, when a test gives one.
-    PrintOutcome printDocument(const QTextDocument &document) override;
+    PrintResult printDocument(const QTextDocument &document) override;
 
     void clearOwnClipboard() override {
         for (Held *held : {&clipboard, &selection})
