@@ -101,12 +101,16 @@ class QtPlatform final : public Platform {
         return printWholeDocument(document, printer);
     }
 
-    void clearOwnClipboard() override {
-        QClipboard *clipboard = QApplication::clipboard();
-        if (clipboard->ownsClipboard())
-            clipboard->clear(QClipboard::Clipboard);
-        if (clipboard->supportsSelection() && clipboard->ownsSelection())
-            clipboard->clear(QClipboard::Selection);
+    bool holdsOurText(ClipboardPlace place) override {
+        const QClipboard *clipboard = QApplication::clipboard();
+        return place == ClipboardPlace::Clipboard
+                   ? clipboard->ownsClipboard()
+                   : clipboard->supportsSelection() && clipboard->ownsSelection();
+    }
+
+    void emptyClipboard(ClipboardPlace place) override {
+        QApplication::clipboard()->clear(
+            place == ClipboardPlace::Clipboard ? QClipboard::Clipboard : QClipboard::Selection);
     }
 
     bool claimOnlyCopy() override {

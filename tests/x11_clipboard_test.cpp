@@ -1,6 +1,6 @@
-// The description boxes' clipboard clearing against a real X server: only what this program put
-// on the clipboard or the selection may go; another program's text stays.
-#include "platform.h"
+// The program's clipboard clearing against a real X server: only what this program put on the
+// clipboard or the selection may go; another program's text stays.
+#include "clipboardguard.h"
 #include "xvfb_server.h"
 
 #include <QApplication>
@@ -60,9 +60,8 @@ class X11ClipboardTest : public testing::Test {
 
     static QClipboard *clipboard() { return QApplication::clipboard(); }
 
-    static void clearOwnClipboardAndSettle() {
-        platform().clearOwnClipboard();
-        QTest::qWait(200);
+    static bool becomesEmpty(QClipboard::Mode mode) {
+        return QTest::qWaitFor([mode] { return clipboard()->text(mode).isEmpty(); }, WaitMs);
     }
 
     inline static std::unique_ptr<XvfbServer> server;
@@ -70,9 +69,11 @@ class X11ClipboardTest : public testing::Test {
     std::unique_ptr<QProcess> holder;
 };
 
+// Each reading below asks the X server for the text after whatever the clearing asked of it: the
+// server serves one client's requests in order, so what was wrongly cleared reads as empty.
 TEST_F(X11ClipboardTest, KeepsWhatAnotherProgramCopied) {
     anotherProgramCopies(QStringLiteral("a letter from another program"));
-    clearOwnClipboardAndSettle();
+    clearWhatWeCopied();
     EXPECT_EQ(clipboard()->text(QClipboard::Clipboard),
               QStringLiteral("a letter from another program"));
     EXPECT_EQ(clipboard()->text(QClipboard::Selection),
@@ -84,8 +85,8 @@ TEST_F(X11ClipboardTest, RemovesWhatThisProgramCopied) {
     clipboard()->setText(QStringLiteral("copied from a description"), QClipboard::Clipboard);
     ASSERT_TRUE(QTest::qWaitFor([] { return clipboard()->ownsClipboard(); }, WaitMs));
 
-    clearOwnClipboardAndSettle();
-    EXPECT_TRUE(clipboard()->text(QClipboard::Clipboard).isEmpty());
+    clearWhatWeCopied();
+    EXPECT_TRUE(becomesEmpty(QClipboard::Clipboard));
     // The selection was still the other program's.
     EXPECT_EQ(clipboard()->text(QClipboard::Selection), QStringLiteral("older text"));
 }
@@ -95,8 +96,8 @@ TEST_F(X11ClipboardTest, RemovesOurSelectionToo) {
     clipboard()->setText(QStringLiteral("selected in a description"), QClipboard::Selection);
     ASSERT_TRUE(QTest::qWaitFor([] { return clipboard()->ownsSelection(); }, WaitMs));
 
-    clearOwnClipboardAndSettle();
-    EXPECT_TRUE(clipboard()->text(QClipboard::Selection).isEmpty());
+    clearWhatWeCopied();
+    EXPECT_TRUE(becomesEmpty(QClipboard::Selection));
     EXPECT_EQ(clipboard()->text(QClipboard::Clipboard), QStringLiteral("kept on the clipboard"));
 }
 
