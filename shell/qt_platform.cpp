@@ -1,5 +1,7 @@
 #include "platform.h"
 
+#include "onlycopylock.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
@@ -8,7 +10,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -114,17 +115,9 @@ class QtPlatform final : public Platform {
     }
 
     bool claimOnlyCopy() override {
-        if (!m_onlyCopy) {
-            m_onlyCopy = std::make_unique<QLockFile>(onlyCopyLockPath());
-            // Held for the whole run, so never stale by age; a lock whose process is gone (killed,
-            // crashed) is stale and taken over.
-            m_onlyCopy->setStaleLockTime(0);
-        }
-        if (m_onlyCopy->isLocked() || m_onlyCopy->tryLock(0))
-            return true;
-        // A lock that cannot be made at all (no folder, no rights) must not keep the program
-        // from starting; only another copy holding it does.
-        return m_onlyCopy->error() != QLockFile::LockFailedError;
+        if (!m_onlyCopy)
+            m_onlyCopy = std::make_unique<OnlyCopyLock>(onlyCopyLockPath());
+        return m_onlyCopy->claim();
     }
 
     void endProcess(int status) override {
@@ -182,7 +175,7 @@ class QtPlatform final : public Platform {
         }
     }
 
-    std::unique_ptr<QLockFile> m_onlyCopy;
+    std::unique_ptr<OnlyCopyLock> m_onlyCopy;
     QRandomGenerator m_random;
 };
 

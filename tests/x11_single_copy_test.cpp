@@ -1,8 +1,10 @@
 // The real program, twice, on a private X server: a second copy only says that one is running
-// and ends with status 0; a copy that was killed does not block the next start; and leaving
-// through the refer-a-friend window ends the program with status 0. xdotool finds the windows and presses the
+// and ends with status 0; a lock no running copy holds (left by a killed copy, or left empty,
+// garbled or naming another process) does not block the next start; and leaving through the
+// refer-a-friend window ends the program with status 0. xdotool finds the windows and presses the
 // keys; every copy gets a home, settings and lock folders of its own and no session bus, and runs
 // in a process group of its own that the test ends.
+#include "left_locks.h"
 #include "process_group.h"
 #include "xsession.h"
 
@@ -53,6 +55,7 @@ class SingleCopyTest : public testing::Test {
     void TearDown() override {
         for (const auto &copy : copies)
             endGroup(*copy);
+        endGroup(sleeper);
     }
 
     QString inHome(const char *path) const {
@@ -85,6 +88,19 @@ class SingleCopyTest : public testing::Test {
         EXPECT_TRUE(copy->waitForStarted(WaitMs));
         copies.push_back(std::move(copy));
         return copies.back().get();
+    }
+
+    // The one lock file in the runtime folder; empty when there is none or more.
+    QString lockFile() const {
+        const QStringList files = QDir(runtimeFolder()).entryList(QDir::Files);
+        return files.size() == 1 ? QDir(runtimeFolder()).filePath(files[0]) : QString();
+    }
+
+    // A process that lives on and is no copy of this program.
+    qint64 anotherLiveProcess() {
+        startInOwnGroup(sleeper, QStringLiteral("sleep"), {QStringLiteral("600")});
+        EXPECT_TRUE(sleeper.waitForStarted(WaitMs));
+        return sleeper.processId();
     }
 
     QStringList xdotool(const QStringList &arguments) const {
@@ -159,6 +175,7 @@ class SingleCopyTest : public testing::Test {
     inline static std::unique_ptr<Xvfb> server;
     ScratchHome home;
     std::vector<std::unique_ptr<QProcess>> copies;
+    QProcess sleeper;
 };
 
 TEST_F(SingleCopyTest, ASecondCopyOnlySaysSoAndEndsWithStatusZero) {
@@ -167,6 +184,9 @@ TEST_F(SingleCopyTest, ASecondCopyOnlySaysSoAndEndsWithStatusZero) {
     const QStringList firstWindows = describeWindows(first);
     const QByteArray settings = settingsBytes();
     ASSERT_FALSE(settings.isEmpty()); // the first run noted its day
+    // However old its lock looks, the copy holds it while it runs.
+    ASSERT_FALSE(lockFile().isEmpty());
+    makeOld(lockFile());
 
     QProcess *second = startCopy();
     const QStringList messages = waitForWindows(second, MessageCaption);
@@ -184,11 +204,35 @@ TEST_F(SingleCopyTest, AKilledCopyDoesNotBlockTheNext) {
     QProcess *first = startCopy();
     ASSERT_EQ(waitForWindows(first, MainCaption).size(), 1);
     endGroup(*first);                   // SIGKILL: no chance to let go of anything
-    ASSERT_FALSE(QDir(runtimeFolder()).entryList(QDir::Files).isEmpty()); // its lock is left
+    ASSERT_FALSE(lockFile().isEmpty()); // its lock is left
 
     QProcess *next = startCopy();
     EXPECT_EQ(waitForWindows(next, MainCaption).size(), 1);
     EXPECT_TRUE(windowsOf(next, MessageCaption).isEmpty());
+}
+
+TEST_F(SingleCopyTest, ALockLeftEmptyGarbledOrNamingAnotherProcessDoesNotBlockTheNext) {
+    // Where the program keeps its lock: a killed copy leaves it there.
+    QProcess *first = startCopy();
+    ASSERT_EQ(waitForWindows(first, MainCaption).size(), 1);
+    endGroup(*first);
+    const QString lock = lockFile();
+    ASSERT_FALSE(lock.isEmpty());
+
+    for (const LeftLock &left : leftLocks(anotherLiveProcess(), "sleep")) {
+        leaveLock(lock, left.contents);
+        QProcess *next = startCopy();
+        QStringList main;
+        QTest::qWaitFor(
+            [&] {
+                main = windowsOf(next, MainCaption);
+                return !main.isEmpty() || !windowsOf(next, MessageCaption).isEmpty();
+            },
+            WaitMs);
+        EXPECT_EQ(main.size(), 1) << left.what;
+        EXPECT_TRUE(windowsOf(next, MessageCaption).isEmpty()) << left.what;
+        endGroup(*next); // its lock stays, for the next case to spoil
+    }
 }
 
 TEST_F(SingleCopyTest, LeavingThroughReferAFriendEndsWithStatusZero) {
