@@ -61,6 +61,7 @@ Xvfb::Xvfb(const std::string &screen, std::chrono::milliseconds patience) {
     std::vector<std::string> args = {"Xvfb",    "-displayfd", fd,     "-nolisten", "tcp",
                                      "-screen", "0",          screen, "-noreset"};
     std::vector<char *> argv;
+    argv.reserve(args.size() + 1);
     for (std::string &arg : args)
         argv.push_back(arg.data());
     argv.push_back(nullptr);
