@@ -1,6 +1,7 @@
 #include "platform.h"
 
 #include "cups_printing.h"
+#include "onlycopylock.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -10,7 +11,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QRandomGenerator>
@@ -100,26 +100,22 @@ class QtPlatform final : public Platform {
         return printOnDefaultDestination(document);
     }
 
-    void clearOwnClipboard() override {
-        QClipboard *clipboard = QApplication::clipboard();
-        if (clipboard->ownsClipboard())
-            clipboard->clear(QClipboard::Clipboard);
-        if (clipboard->supportsSelection() && clipboard->ownsSelection())
-            clipboard->clear(QClipboard::Selection);
+    bool holdsOurText(ClipboardPlace place) override {
+        const QClipboard *clipboard = QApplication::clipboard();
+        return place == ClipboardPlace::Clipboard
+                   ? clipboard->ownsClipboard()
+                   : clipboard->supportsSelection() && clipboard->ownsSelection();
+    }
+
+    void emptyClipboard(ClipboardPlace place) override {
+        QApplication::clipboard()->clear(
+            place == ClipboardPlace::Clipboard ? QClipboard::Clipboard : QClipboard::Selection);
     }
 
     bool claimOnlyCopy() override {
-        if (!m_onlyCopy) {
-            m_onlyCopy = std::make_unique<QLockFile>(onlyCopyLockPath());
-            // Held for the whole run, so never stale by age; a lock whose process is gone (killed,
-            // crashed) is stale and taken over.
-            m_onlyCopy->setStaleLockTime(0);
-        }
-        if (m_onlyCopy->isLocked() || m_onlyCopy->tryLock(0))
-            return true;
-        // A lock that cannot be made at all (no folder, no rights) must not keep the program
-        // from starting; only another copy holding it does.
-        return m_onlyCopy->error() != QLockFile::LockFailedError;
+        if (!m_onlyCopy)
+            m_onlyCopy = std::make_unique<OnlyCopyLock>(onlyCopyLockPath());
+        return m_onlyCopy->claim();
     }
 
     void endProcess(int status) override {
@@ -177,7 +173,7 @@ class QtPlatform final : public Platform {
         }
     }
 
-    std::unique_ptr<QLockFile> m_onlyCopy;
+    std::unique_ptr<OnlyCopyLock> m_onlyCopy;
     QRandomGenerator m_random;
 };
 

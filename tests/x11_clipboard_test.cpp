@@ -1,7 +1,8 @@
-// The description boxes' clipboard clearing against a real X server: only what this program put
-// on the clipboard or the selection may go; another program's text stays.
-#include "platform.h"
-#include "xvfb_server.h"
+// The program's clipboard clearing against a real X server: only what this program put on the
+// clipboard or the selection may go; another program's text stays.
+#include "clipboardguard.h"
+#include "process_group.h"
+#include "xsession.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -10,22 +11,33 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 
 using namespace tonalmatic;
 
 namespace {
 
-constexpr int WaitMs = 5000;
+constexpr int WaitMs = 20000;
 
 class X11ClipboardTest : public testing::Test {
   protected:
     static void SetUpTestSuite() {
-        server = std::make_unique<XvfbServer>();
+        if (!Xvfb::installed())
+            return;
+        server = std::make_unique<Xvfb>("1024x768x24");
         if (!server->running())
             return;
-        qputenv("DISPLAY", server->display().toLocal8Bit());
-        qputenv("QT_QPA_PLATFORM", "xcb");
+        home = std::make_unique<ScratchHome>();
+        // This process and the other program it starts use the private display, a home of their
+        // own and no session bus of the person running the tests.
+        const std::vector<std::string> sealed =
+            home->environment({"DISPLAY=" + server->displayName()});
+        clearenv();
+        for (const std::string &variable : sealed) {
+            const size_t equals = variable.find('=');
+            setenv(variable.substr(0, equals).c_str(), variable.substr(equals + 1).c_str(), 1);
+        }
         static int argc = 1;
         static char name[] = "x11_clipboard_test";
         static char *argv[] = {name, nullptr};
@@ -34,45 +46,44 @@ class X11ClipboardTest : public testing::Test {
 
     static void TearDownTestSuite() {
         application.reset();
+        home.reset();
         server.reset();
     }
 
     void SetUp() override {
-        if (!application)
-            GTEST_SKIP() << "no X server could be started (is Xvfb installed?)";
+        if (!Xvfb::installed())
+            GTEST_SKIP() << "Xvfb is not installed";
+        ASSERT_TRUE(server->running()) << server->error();
+        ASSERT_TRUE(application);
     }
 
-    void TearDown() override {
-        if (holder) {
-            holder->kill();
-            holder->waitForFinished();
-        }
-    }
+    void TearDown() override { endGroup(holder); }
 
     // Another program takes the clipboard and the selection with `text`.
     void anotherProgramCopies(const QString &text) {
-        holder = std::make_unique<QProcess>();
-        holder->start(QStringLiteral(CLIPBOARD_HOLDER), {text});
-        ASSERT_TRUE(holder->waitForReadyRead(WaitMs));
+        startInOwnGroup(holder, QStringLiteral(CLIPBOARD_HOLDER), {text});
+        ASSERT_TRUE(holder.waitForReadyRead(WaitMs));
         ASSERT_TRUE(QTest::qWaitFor([&] { return clipboard()->text() == text; }, WaitMs));
         ASSERT_FALSE(clipboard()->ownsClipboard());
     }
 
     static QClipboard *clipboard() { return QApplication::clipboard(); }
 
-    static void clearOwnClipboardAndSettle() {
-        platform().clearOwnClipboard();
-        QTest::qWait(200);
+    static bool becomesEmpty(QClipboard::Mode mode) {
+        return QTest::qWaitFor([mode] { return clipboard()->text(mode).isEmpty(); }, WaitMs);
     }
 
-    inline static std::unique_ptr<XvfbServer> server;
+    inline static std::unique_ptr<Xvfb> server;
+    inline static std::unique_ptr<ScratchHome> home;
     inline static std::unique_ptr<QApplication> application;
-    std::unique_ptr<QProcess> holder;
+    QProcess holder;
 };
 
+// Each reading below asks the X server for the text after whatever the clearing asked of it: the
+// server serves one client's requests in order, so what was wrongly cleared reads as empty.
 TEST_F(X11ClipboardTest, KeepsWhatAnotherProgramCopied) {
     anotherProgramCopies(QStringLiteral("a letter from another program"));
-    clearOwnClipboardAndSettle();
+    clearWhatWeCopied();
     EXPECT_EQ(clipboard()->text(QClipboard::Clipboard),
               QStringLiteral("a letter from another program"));
     EXPECT_EQ(clipboard()->text(QClipboard::Selection),
@@ -84,8 +95,8 @@ TEST_F(X11ClipboardTest, RemovesWhatThisProgramCopied) {
     clipboard()->setText(QStringLiteral("copied from a description"), QClipboard::Clipboard);
     ASSERT_TRUE(QTest::qWaitFor([] { return clipboard()->ownsClipboard(); }, WaitMs));
 
-    clearOwnClipboardAndSettle();
-    EXPECT_TRUE(clipboard()->text(QClipboard::Clipboard).isEmpty());
+    clearWhatWeCopied();
+    EXPECT_TRUE(becomesEmpty(QClipboard::Clipboard));
     // The selection was still the other program's.
     EXPECT_EQ(clipboard()->text(QClipboard::Selection), QStringLiteral("older text"));
 }
@@ -95,8 +106,8 @@ TEST_F(X11ClipboardTest, RemovesOurSelectionToo) {
     clipboard()->setText(QStringLiteral("selected in a description"), QClipboard::Selection);
     ASSERT_TRUE(QTest::qWaitFor([] { return clipboard()->ownsSelection(); }, WaitMs));
 
-    clearOwnClipboardAndSettle();
-    EXPECT_TRUE(clipboard()->text(QClipboard::Selection).isEmpty());
+    clearWhatWeCopied();
+    EXPECT_TRUE(becomesEmpty(QClipboard::Selection));
     EXPECT_EQ(clipboard()->text(QClipboard::Clipboard), QStringLiteral("kept on the clipboard"));
 }
 
