@@ -1,6 +1,7 @@
 // The program's whole life with its real windows on a fake desktop: closing the main or the
 // result window leaves the refer-a-friend window, window switches keep it hidden, and closing
 // it ends the program.
+#include "case_names.h"
 #include "lifecycle.h"
 #include "mainwindow.h"
 #include "program.h"
@@ -46,6 +47,10 @@ class LifeTest : public WindowTest {
 
 enum class Closing { CloseBox, ExitMenu };
 
+void PrintTo(Closing closing, std::ostream *out) {
+    *out << (closing == Closing::CloseBox ? "close box" : "Exit");
+}
+
 class ClosingTest : public LifeTest, public testing::WithParamInterface<Closing> {
   protected:
     void closeByHand(QMainWindow *window) {
@@ -70,8 +75,8 @@ TEST_P(ClosingTest, ClosingTheResultWindowLeavesOnlyReferAFriend) {
     EXPECT_TRUE(desktop.exitStatuses.isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(ByHand, ClosingTest,
-                         testing::Values(Closing::CloseBox, Closing::ExitMenu));
+INSTANTIATE_TEST_SUITE_P(ByHand, ClosingTest, testing::Values(Closing::CloseBox, Closing::ExitMenu),
+                         NamedAfterWhat());
 
 TEST_F(LifeTest, WindowSwitchesKeepReferAFriendHidden) {
     calculate();

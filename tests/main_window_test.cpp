@@ -1,4 +1,5 @@
 #include "accessibility.h"
+#include "case_names.h"
 #include "mainwindow.h"
 #include "reading.h"
 #include "resultwindow.h"
@@ -173,10 +174,11 @@ TEST_P(ValidateInputTest, TellsWhatIsWrong) {
 }
 
 void PrintTo(const ValidationCase &c, std::ostream *out) {
-    *out << '"' << c.name << "\" " << c.day << ' ' << c.month << ' ' << c.year;
+    *out << '"' << c.name << "\" born " << c.day << ' ' << c.month << ' ' << c.year;
 }
 
-INSTANTIATE_TEST_SUITE_P(Inputs, ValidateInputTest, testing::ValuesIn(validationCases));
+INSTANTIATE_TEST_SUITE_P(Inputs, ValidateInputTest, testing::ValuesIn(validationCases),
+                         NamedAfterWhat());
 
 TEST_F(MainWindowTest, RefusedInputCalculatesNothingAndKeepsTheWindow) {
     MainWindow *window = openMainWindow();

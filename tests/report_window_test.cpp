@@ -1,4 +1,5 @@
 #include "accessibility.h"
+#include "case_names.h"
 #include "files.h"
 #include "mainwindow.h"
 #include "readingfile.h"
@@ -547,11 +548,7 @@ INSTANTIATE_TEST_SUITE_P(
                              nullptr,
                              {"Ann", "29", "February", "1975"},
                              MessageIcon::Information}),
-    [](const testing::TestParamInfo<OpenCase> &info) {
-        std::string name = info.param.what;
-        std::replace(name.begin(), name.end(), ' ', '_');
-        return name;
-    });
+    NamedAfterWhat());
 
 // Stands where a writer would, when the path is a FIFO: a program that opens it for reading waits
 // in `open` for a writer, so this opens the writing end, which lets that `open` return, and
@@ -639,11 +636,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     [](const QString &path) {
                                         return QFile::link(QStringLiteral("/dev/zero"), path);
                                     }}),
-    [](const testing::TestParamInfo<SpecialFileCase> &info) {
-        std::string name = info.param.what;
-        std::replace(name.begin(), name.end(), ' ', '_');
-        return name;
-    });
+    NamedAfterWhat());
 
 TEST_F(ReadingFileWindowTest, ALinkToAReadingFileOpensIt) {
     put(path("ann.azt"), AnnFile);

@@ -1,4 +1,5 @@
 #include "aboutwindow.h"
+#include "case_names.h"
 #include "linklabel.h"
 #include "mainwindow.h"
 #include "reading.h"
@@ -111,7 +112,7 @@ void PrintTo(const Link &link, std::ostream *out) {
     *out << link.window << ' ' << link.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, WindowLinkTest, testing::ValuesIn(windowLinks));
+INSTANTIATE_TEST_SUITE_P(Windows, WindowLinkTest, testing::ValuesIn(windowLinks), NamedAfterWhat());
 
 TEST_F(WindowTest, CoBrandingLabelsOpenTheCoBrandPage) {
     for (const char *name : {"frmMain", "frmAztecAstrology"}) {
