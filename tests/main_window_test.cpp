@@ -1,4 +1,5 @@
 #include "accessibility.h"
+#include "branding.h"
 #include "case_names.h"
 #include "mainwindow.h"
 #include "reading.h"
@@ -108,13 +109,11 @@ TEST_F(MainWindowTest, TabOrderRunsFromNameToOpen) {
 
 TEST_F(MainWindowTest, FullBrandingOfferIsInFrontUntilTheCoBrandIsBroughtForward) {
     MainWindow *window = openMainWindow();
-    QWidget *band = window->findChild<QWidget *>("fraFullBrand");
-    const QPoint middle = window->findChild<QWidget *>("lblFullBrand")->geometry().center();
-    EXPECT_EQ(band->childAt(middle)->objectName(), QStringLiteral("lblFullBrand"));
+    EXPECT_EQ(brandInFront(window), QStringLiteral("lblFullBrand"));
     window->bringCoBrandToFront();
-    EXPECT_EQ(band->childAt(middle)->objectName(), QStringLiteral("lblCobrand"));
+    EXPECT_EQ(brandInFront(window), QStringLiteral("lblCobrand"));
     window->bringFullBrandToFront();
-    EXPECT_EQ(band->childAt(middle)->objectName(), QStringLiteral("lblFullBrand"));
+    EXPECT_EQ(brandInFront(window), QStringLiteral("lblFullBrand"));
 }
 
 struct ValidationCase {
