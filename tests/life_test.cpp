@@ -45,7 +45,9 @@ class LifeTest : public WindowTest {
     }
 };
 
-enum class Closing { CloseBox, ExitMenu };
+// Each window is closed by its close box or by its Exit: the menu entry of the main and result
+// windows, the button of refer-a-friend.
+enum class Closing { CloseBox, Exit };
 
 void PrintTo(Closing closing, std::ostream *out) {
     *out << (closing == Closing::CloseBox ? "close box" : "Exit");
@@ -53,11 +55,13 @@ void PrintTo(Closing closing, std::ostream *out) {
 
 class ClosingTest : public LifeTest, public testing::WithParamInterface<Closing> {
   protected:
-    void closeByHand(QMainWindow *window) {
+    void closeByHand(QWidget *window) {
         if (GetParam() == Closing::CloseBox)
             window->close();
+        else if (auto *exit = window->findChild<QAction *>("mnuExit"))
+            exit->trigger();
         else
-            window->findChild<QAction *>("mnuExit")->trigger();
+            window->findChild<QPushButton *>("cmdClose")->click();
     }
 };
 
@@ -75,7 +79,13 @@ TEST_P(ClosingTest, ClosingTheResultWindowLeavesOnlyReferAFriend) {
     EXPECT_TRUE(desktop.exitStatuses.isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(ByHand, ClosingTest, testing::Values(Closing::CloseBox, Closing::ExitMenu),
+TEST_P(ClosingTest, ClosingReferAFriendEndsTheProgram) {
+    mainWindow()->close();
+    closeByHand(referWindow());
+    expectEnded();
+}
+
+INSTANTIATE_TEST_SUITE_P(ByHand, ClosingTest, testing::Values(Closing::CloseBox, Closing::Exit),
                          NamedAfterWhat());
 
 TEST_F(LifeTest, WindowSwitchesKeepReferAFriendHidden) {
@@ -102,18 +112,6 @@ TEST_F(LifeTest, ReferAFriendKeepsWhatItHadWhenShownAgain) {
     EXPECT_EQ(referWindow(), made);
     EXPECT_EQ(made->findChild<QLabel *>("Label2")->text(), appeal);
     EXPECT_EQ(made->findChild<QLineEdit *>("txtName")->text(), QStringLiteral("Rosa"));
-}
-
-TEST_F(LifeTest, ExitOnReferAFriendEndsTheProgram) {
-    mainWindow()->close();
-    referWindow()->findChild<QPushButton *>("cmdClose")->click();
-    expectEnded();
-}
-
-TEST_F(LifeTest, TheCloseBoxOfReferAFriendEndsTheProgramLikeExit) {
-    mainWindow()->close();
-    referWindow()->close();
-    expectEnded();
 }
 
 TEST_F(LifeTest, EndingFromAHiddenReferAFriendClosesTheOtherWindowsToo) {
