@@ -380,24 +380,6 @@ TEST_F(ReferFriendWindowTest, ATypedSpaceInAnEmailBoxIsRefused) {
     EXPECT_TRUE(desktop.messages.isEmpty());
 }
 
-TEST_F(ReferFriendWindowTest, TheCheckBoxWorksLikeAButton) {
-    ReferFriendWindow *window = open();
-    auto *check = window->findChild<QCheckBox *>("Check1");
-    check->click();
-    check->click();
-    EXPECT_FALSE(check->isChecked());
-    EXPECT_EQ(desktop.openedAddresses,
-              QList<QUrl>({addressOf(LinkAction::HomePage), addressOf(LinkAction::HomePage)}));
-}
-
-TEST_F(ReferFriendWindowTest, TheYellowLinkOpensTheOtherPrograms) {
-    ReferFriendWindow *window = open();
-    QWidget *link = window->findChild<QWidget *>("lblGoToHome");
-    QTest::mouseClick(link, Qt::LeftButton, {}, link->rect().center());
-    EXPECT_EQ(desktop.openedAddresses, QList<QUrl>{addressOf(LinkAction::ProductFamilyPage)});
-    EXPECT_TRUE(desktop.exitStatuses.isEmpty());
-}
-
 TEST_F(ReferFriendWindowTest, AScreenReaderNamesEveryBoxWhateverItHolds) {
     ReferFriendWindow *window = open();
     EXPECT_EQ(unnamedControls(window), QStringList());

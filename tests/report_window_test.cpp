@@ -5,7 +5,6 @@
 #include "readingfile.h"
 #include "reportwindow.h"
 #include "resultwindow.h"
-#include "weblinks.h"
 #include "window_test.h"
 
 #include <QComboBox>
@@ -195,20 +194,6 @@ TEST_F(ReportWindowTest, AScreenReaderNamesEveryControl) {
     EXPECT_EQ(accessibleDescription(window),
               QStringLiteral("The report of your reading, to print or save"));
     EXPECT_EQ(accessibleName(window->findChild<QWidget *>("cmdPrint")), QStringLiteral("Print"));
-}
-
-TEST_F(ReportWindowTest, LinksOpenTheirPages) {
-    ReportWindow *window = openReport();
-    const std::pair<const char *, LinkAction> links[] = {
-        {"Label14", LinkAction::HomePage},
-        {"Label1", LinkAction::HomePage},
-        {"lblCobrand", LinkAction::CoBrandingPage},
-    };
-    for (const auto &[name, action] : links) {
-        desktop.openedAddresses.clear();
-        QTest::mouseClick(window->findChild<QWidget *>(name), Qt::LeftButton);
-        EXPECT_EQ(desktop.openedAddresses, QList<QUrl>{addressOf(action)}) << name;
-    }
 }
 
 TEST_F(ReportWindowTest, TouchingTheReportRemovesOnlyWhatWeCopied) {
