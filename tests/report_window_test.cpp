@@ -3,6 +3,7 @@
 #include "files.h"
 #include "mainwindow.h"
 #include "readingfile.h"
+#include "readings.h"
 #include "reportwindow.h"
 #include "resultwindow.h"
 #include "window_test.h"
@@ -31,16 +32,6 @@ using namespace tonalmatic;
 
 namespace {
 
-Reading calculated(const QString &name, int year, const char *month, int day) {
-    Reading reading;
-    reading.PersonName = name;
-    reading.BirthYear = static_cast<qint16>(year);
-    reading.BirthMonth = QString::fromLatin1(month);
-    reading.BirthDay = static_cast<qint16>(day);
-    CalculateReading(reading);
-    return reading;
-}
-
 // The values the result window hands to the report for a reading.
 ReportValues reportValuesOf(const Reading &reading) {
     ResultWindow window(reading);
@@ -48,7 +39,7 @@ ReportValues reportValuesOf(const Reading &reading) {
 }
 
 // 9 March 1950 is day number 3, the one row whose two god texts differ, so a mix-up shows.
-const Reading March1950 = calculated(QStringLiteral("Ann"), 1950, "March", 9);
+const Reading March1950 = calculated(1950, "March", 9, QStringLiteral("Ann"));
 
 const QString Break = QStringLiteral("\n"); // a CR LF becomes one paragraph break
 
@@ -101,7 +92,7 @@ TEST_F(ReportWindowTest, HoldsTheWholeReadingAndNothingAfterIt) {
 
 TEST_F(ReportWindowTest, TwoParagraphTextsKeepTheirBreaks) {
     // 10 March 1950: the god Tonacatecuhtli, whose text has two paragraphs.
-    const Reading reading = calculated(QStringLiteral("Ann"), 1950, "March", 10);
+    const Reading reading = calculated(1950, "March", 10, QStringLiteral("Ann"));
     ASSERT_TRUE(reading.DaySignGodDescription.contains(QStringLiteral("\r\n")));
     EXPECT_EQ(box(openReport(reading))->toPlainText(),
               expectedReport(reading).replace(QStringLiteral("\r\n"), Break));
@@ -213,7 +204,7 @@ TEST_F(ReportWindowTest, TouchingTheReportRemovesOnlyWhatWeCopied) {
 // Reports opened one after another, each still open, show each its own reading and nothing of
 // the one before; the same reading again gives the same document, styles included.
 TEST_F(ReportWindowTest, EachOpeningShowsItsOwnReadingOnly) {
-    const Reading other = calculated(QStringLiteral("Zoë"), 2012, "December", 21);
+    const Reading other = calculated(2012, "December", 21, QStringLiteral("Zoë"));
     ASSERT_NE(other.DaySign, March1950.DaySign);
     const ReportWindow *first = openReport(March1950);
     const ReportWindow *second = openReport(other);
@@ -361,7 +352,7 @@ class ReadingFileWindowTest : public ReportWindowTest {
 };
 
 TEST_F(ReadingFileWindowTest, SaveAsksForANameAndWritesTheFourInputs) {
-    ReportWindow *window = openReport(calculated(QStringLiteral("Ann"), 1975, "March", 7));
+    ReportWindow *window = openReport(calculated(1975, "March", 7, QStringLiteral("Ann")));
     desktop.nextFileNames.push_back(path("ann.azt"));
     QTest::mouseClick(window->findChild<QPushButton *>("cmdSave"), Qt::LeftButton);
 
@@ -396,7 +387,7 @@ TEST_F(ReadingFileWindowTest, AFailedSaveNamesTheFileAndWhy) {
 // Each kind of loss is named with what the file will hold in its place; a tab is unseen, so it is
 // named by its code.
 TEST_F(ReadingFileWindowTest, CharactersTheFileCannotKeepAreNamedBeforeSaving) {
-    const Reading reading = calculated(QStringLiteral("Chloÿ 李\t😀"), 1975, "March", 7);
+    const Reading reading = calculated(1975, "March", 7, QStringLiteral("Chloÿ 李\t😀"));
     for (const MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
         desktop.messages.clear();
         desktop.nextAnswers.push_back(answer);
@@ -417,7 +408,7 @@ TEST_F(ReadingFileWindowTest, CharactersTheFileCannotKeepAreNamedBeforeSaving) {
 }
 
 TEST_F(ReadingFileWindowTest, ASavedReadingOpensAsTheSameReading) {
-    const Reading saved = calculated(QStringLiteral("Zoë Núñez"), 2012, "December", 21);
+    const Reading saved = calculated(2012, "December", 21, QStringLiteral("Zoë Núñez"));
     desktop.nextFileNames.push_back(path("zoe.azt"));
     openReport(saved)->save();
 

@@ -3,7 +3,7 @@
 #include "case_names.h"
 #include "linklabel.h"
 #include "mainwindow.h"
-#include "reading.h"
+#include "readings.h"
 #include "referfriendwindow.h"
 #include "reportwindow.h"
 #include "resultwindow.h"
@@ -94,23 +94,14 @@ void PrintTo(const Link &link, std::ostream *out) {
     *out << link.window << ' ' << link.name;
 }
 
-Reading winterSolstice() {
-    Reading reading;
-    reading.BirthYear = 2012;
-    reading.BirthMonth = QStringLiteral("December");
-    reading.BirthDay = 21;
-    CalculateReading(reading);
-    return reading;
-}
-
 QWidget *openWindow(const char *name) {
     QWidget *window = nullptr;
     if (qstrcmp(name, "frmMain") == 0)
         window = new MainWindow;
     else if (qstrcmp(name, "frmAztecAstrology") == 0)
-        window = new ResultWindow(winterSolstice());
+        window = new ResultWindow(calculated(2012, "December", 21));
     else if (qstrcmp(name, "frmSave") == 0)
-        window = new ReportWindow(ResultWindow(winterSolstice()).reportValues());
+        window = new ReportWindow(ResultWindow(calculated(2012, "December", 21)).reportValues());
     else if (qstrcmp(name, "frmNagScreen2") == 0)
         window = new ReferFriendWindow;
     else
