@@ -43,22 +43,46 @@ const Reading March1950 = calculated(1950, "March", 9, QStringLiteral("Ann"));
 
 const QString Break = QStringLiteral("\n"); // a CR LF becomes one paragraph break
 
+// The fourteen sections of a report in their order, each a label and its value from the reading;
+// the day-number section is written whole in the labels' style.
+struct ReportSection {
+    const char *label;
+    QString (*value)(const Reading &);
+    bool valueStyledAsLabel = false;
+};
+
+const ReportSection ReportSections[] = {
+    {"Name: ", [](const Reading &r) { return r.PersonName; }},
+    {"Date of Birth: ",
+     [](const Reading &r) {
+         return QStringLiteral("%1 %2, %3").arg(r.BirthMonth).arg(r.BirthDay).arg(r.BirthYear);
+     }},
+    {"Aztec Number: ", [](const Reading &r) { return QString::number(r.DayNo); }, true},
+    {"Aztec Number Description: ", [](const Reading &r) { return r.DayNoDescription; }},
+    {"Keywords: ", [](const Reading &r) { return r.DaySignKeywords; }},
+    {"Englisg Name: ", [](const Reading &r) { return r.DaySignEnglish; }},
+    {"Aztec Day Sign: ", [](const Reading &r) { return r.DaySign; }},
+    {"Aztec Day Sign Description: ", [](const Reading &r) { return r.DaySignDescription; }},
+    {"Aztec Day Sign God: ", [](const Reading &r) { return r.DaySignGod; }},
+    {"Aztec Day Sign God Description: ", [](const Reading &r) { return r.DaySignGodDescription; }},
+    {"Aztec Day Number:: ", [](const Reading &r) { return r.DayNoName; }},
+    // The one label on a line of its own.
+    {"Aztec Day Number Description:",
+     [](const Reading &r) { return Break + r.DayNoGodDescription1; }},
+    {"Aztec Day Number God:: ", [](const Reading &r) { return r.DayNoGod; }},
+    {"Aztec Day Number God Decription: ", [](const Reading &r) { return r.DayNoGodDescription2; }},
+};
+
+// A section's value as the report box holds it: each CR LF one paragraph break.
+QString shownValue(const ReportSection &section, const Reading &r) {
+    return section.value(r).replace(QStringLiteral("\r\n"), Break);
+}
+
 QString expectedReport(const Reading &r) {
-    const QString end = Break + Break;
-    return QStringLiteral("Name: ") + r.PersonName + end + QStringLiteral("Date of Birth: ") +
-           QStringLiteral("%1 %2, %3").arg(r.BirthMonth).arg(r.BirthDay).arg(r.BirthYear) + end +
-           QStringLiteral("Aztec Number: %1").arg(r.DayNo) + end +
-           QStringLiteral("Aztec Number Description: ") + r.DayNoDescription + end +
-           QStringLiteral("Keywords: ") + r.DaySignKeywords + end +
-           QStringLiteral("Englisg Name: ") + r.DaySignEnglish + end +
-           QStringLiteral("Aztec Day Sign: ") + r.DaySign + end +
-           QStringLiteral("Aztec Day Sign Description: ") + r.DaySignDescription + end +
-           QStringLiteral("Aztec Day Sign God: ") + r.DaySignGod + end +
-           QStringLiteral("Aztec Day Sign God Description: ") + r.DaySignGodDescription + end +
-           QStringLiteral("Aztec Day Number:: ") + r.DayNoName + end +
-           QStringLiteral("Aztec Day Number Description:") + Break + r.DayNoGodDescription1 + end +
-           QStringLiteral("Aztec Day Number God:: ") + r.DayNoGod + end +
-           QStringLiteral("Aztec Day Number God Decription: ") + r.DayNoGodDescription2;
+    QStringList sections;
+    for (const ReportSection &section : ReportSections)
+        sections << QString::fromLatin1(section.label) + section.value(r);
+    return sections.join(Break + Break);
 }
 
 class ReportWindowTest : public WindowTest {
@@ -102,35 +126,28 @@ TEST_F(ReportWindowTest, TwoParagraphTextsKeepTheirBreaks) {
 // the whole day-number section a label.
 TEST_F(ReportWindowTest, LabelsAreBoldMagentaAndValuesRegularBlack) {
     const QTextDocument *document = box(openReport())->document();
-    struct Piece {
-        const char *text;
-        bool label;
-    };
-    const Piece pieces[] = {
-        {"Name: ", true},
-        {"Ann", false},
-        {"Date of Birth: ", true},
-        {"March 9, 1950", false},
-        {"Aztec Number: 3", true},
-        {"Aztec Number Description: ", true},
-        {"Englisg Name: ", true},
-        {"Aztec Day Number:: ", true},
-        {"Aztec Day Number Description:", true},
-        {"Aztec Day Number God Decription: ", true},
-    };
-    for (const Piece &piece : pieces) {
-        const QTextCursor found = document->find(QString::fromUtf8(piece.text));
-        ASSERT_FALSE(found.isNull()) << piece.text;
+    const auto expectStyle = [document](int from, int to, bool label, const char *section) {
         // Every character of the piece, not just its first, has the style.
-        for (int at = found.selectionStart() + 1; at <= found.selectionEnd(); ++at) {
+        for (int at = from + 1; at <= to; ++at) {
             QTextCursor probe(const_cast<QTextDocument *>(document));
             probe.setPosition(at);
             const QTextCharFormat format = probe.charFormat();
-            EXPECT_EQ(format.fontWeight() == QFont::Bold, piece.label) << piece.text;
-            EXPECT_EQ(format.foreground().color(),
-                      piece.label ? QColor(128, 0, 128) : QColor(0, 0, 0))
-                << piece.text;
+            if (document->characterAt(at - 1) == QChar::ParagraphSeparator)
+                continue; // a break carries no character style of its own
+            EXPECT_EQ(format.fontWeight() == QFont::Bold, label) << section << " at " << at;
+            EXPECT_EQ(format.foreground().color(), label ? QColor(128, 0, 128) : QColor(0, 0, 0))
+                << section << " at " << at;
         }
+    };
+    int at = 0;
+    for (const ReportSection &section : ReportSections) {
+        const QTextCursor found = document->find(QString::fromUtf8(section.label), at);
+        ASSERT_FALSE(found.isNull()) << section.label;
+        ASSERT_EQ(found.selectionStart(), at) << section.label; // nothing between sections
+        expectStyle(found.selectionStart(), found.selectionEnd(), true, section.label);
+        const int valueEnd = found.selectionEnd() + int(shownValue(section, March1950).size());
+        expectStyle(found.selectionEnd(), valueEnd, section.valueStyledAsLabel, section.label);
+        at = valueEnd + 2; // the empty line between sections
     }
     EXPECT_EQ(document->defaultFont().family(), QStringLiteral("Verdana"));
     EXPECT_DOUBLE_EQ(document->defaultFont().pointSizeF(), 9.75);
@@ -308,15 +325,15 @@ TEST_F(ReportWindowTest, ThePrintedPagesHoldEverySectionInOrder) {
                              .replace(QStringLiteral("ﬁ"), QStringLiteral("fi"))
                              .replace(QStringLiteral("ﬂ"), QStringLiteral("fl"))
                              .simplified();
+    // Each label, and each value short enough to stay on its label's line, in order.
     qsizetype at = 0;
-    for (const char *label :
-         {"Name: Ann", "Date of Birth: March 9, 1950", "Aztec Number: 3",
-          "Aztec Number Description:", "Keywords:", "Englisg Name:", "Aztec Day Sign:",
-          "Aztec Day Sign Description:", "Aztec Day Sign God:", "Aztec Day Sign God Description:",
-          "Aztec Day Number::", "Aztec Day Number Description:", "Aztec Day Number God::",
-          "Aztec Day Number God Decription:"}) {
-        const qsizetype found = text.indexOf(QString::fromLatin1(label), at);
-        ASSERT_GE(found, 0) << label << " not after position " << at;
+    for (const ReportSection &section : ReportSections) {
+        QString piece = QString::fromLatin1(section.label).simplified();
+        const QString value = section.value(March1950);
+        if (value.size() < 40 && !value.contains(QLatin1Char('\n')))
+            piece += QLatin1Char(' ') + value;
+        const qsizetype found = text.indexOf(piece, at);
+        ASSERT_GE(found, 0) << piece.toStdString() << " not after position " << at;
         at = found + 1;
     }
     // The report ends with the last words of its last value.
