@@ -1,6 +1,8 @@
 #include "accessibility.h"
+#include "branding.h"
 #include "case_names.h"
 #include "files.h"
+#include "layout.h"
 #include "mainwindow.h"
 #include "readingfile.h"
 #include "readings.h"
@@ -171,28 +173,25 @@ TEST_F(ReportWindowTest, OpensWithTheCaretAtTheEndAndTheFocusInTheReport) {
     EXPECT_EQ(QApplication::focusWidget(), box(window));
 }
 
-TEST_F(ReportWindowTest, ControlsSitWhereTheFormPutsThemInKeyboardOrder) {
+// A window of fixed size where no control is cut off or covers another, but for what the form
+// always had: the forum line reaches a pixel into the home-page line, and the two branding offers
+// share one place.
+TEST_F(ReportWindowTest, AFixedWindowWithItsControlsInKeyboardOrder) {
     ReportWindow *window = openReport();
     EXPECT_EQ(window->objectName(), QStringLiteral("frmSave"));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Tonalmatic v1.65"));
     EXPECT_EQ(window->size(), QSize(515, 522));
     EXPECT_TRUE(window->isModal());
-    const std::pair<const char *, QRect> places[] = {
-        {"Label14", {116, 0, 282, 13}},   {"Label1", {124, 12, 266, 13}},
-        {"RTB", {2, 26, 511, 409}},       {"cmdSave", {360, 438, 75, 23}},
-        {"cmdPrint", {437, 438, 75, 23}}, {"fraFullBrand", {2, 464, 511, 57}},
-        {"lblCobrand", {8, 11, 495, 41}},
-    };
-    for (const auto &[name, rect] : places)
-        EXPECT_EQ(window->findChild<QWidget *>(name)->geometry(), rect) << name;
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    EXPECT_EQ(clippedControls(window), std::vector<std::string>());
+    EXPECT_EQ(overlappingControls(window),
+              std::vector<std::string>({"Label1 Label14", "lblCobrand lblFullBrand"}));
     EXPECT_EQ(window->findChild<QPushButton *>("cmdSave")->text(), QStringLiteral("&Save"));
     EXPECT_EQ(window->findChild<QPushButton *>("cmdPrint")->text(), QStringLiteral("&Print"));
     EXPECT_EQ(keyboardOrder(box(window), 3), QStringList({"RTB", "cmdPrint", "cmdSave"}));
 
     // The co-branding offer covers the full-branding one.
-    QWidget *band = window->findChild<QWidget *>("fraFullBrand");
-    const QPoint middle = window->findChild<QWidget *>("lblCobrand")->geometry().center();
-    EXPECT_EQ(band->childAt(middle)->objectName(), QStringLiteral("lblCobrand"));
+    EXPECT_EQ(brandInFront(window), QStringLiteral("lblCobrand"));
 }
 
 TEST_F(ReportWindowTest, AScreenReaderNamesEveryControl) {
