@@ -1,5 +1,6 @@
 // The program's clipboard clearing against a real X server: only what this program put on the
 // clipboard or the selection may go; another program's text stays.
+#include "case_names.h"
 #include "clipboardguard.h"
 #include "process_group.h"
 #include "xsession.h"
@@ -13,6 +14,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 using namespace tonalmatic;
 
@@ -20,7 +22,21 @@ namespace {
 
 constexpr int WaitMs = 20000;
 
-class X11ClipboardTest : public testing::Test {
+QClipboard *clipboard() {
+    return QApplication::clipboard();
+}
+
+// Where this program put text of its own, over what another program copied to both places.
+struct OurText {
+    const char *what;
+    std::optional<QClipboard::Mode> place; // none: both places are the other program's
+};
+
+void PrintTo(const OurText &ours, std::ostream *out) {
+    *out << ours.what;
+}
+
+class X11ClipboardTest : public testing::TestWithParam<OurText> {
   protected:
     static void SetUpTestSuite() {
         if (!Xvfb::installed())
@@ -67,8 +83,6 @@ class X11ClipboardTest : public testing::Test {
         ASSERT_FALSE(clipboard()->ownsClipboard());
     }
 
-    static QClipboard *clipboard() { return QApplication::clipboard(); }
-
     static bool becomesEmpty(QClipboard::Mode mode) {
         return QTest::qWaitFor([mode] { return clipboard()->text(mode).isEmpty(); }, WaitMs);
     }
@@ -79,36 +93,35 @@ class X11ClipboardTest : public testing::Test {
     QProcess holder;
 };
 
+bool weOwn(QClipboard::Mode place) {
+    return place == QClipboard::Clipboard ? clipboard()->ownsClipboard()
+                                          : clipboard()->ownsSelection();
+}
+
 // Each reading below asks the X server for the text after whatever the clearing asked of it: the
 // server serves one client's requests in order, so what was wrongly cleared reads as empty.
-TEST_F(X11ClipboardTest, KeepsWhatAnotherProgramCopied) {
+TEST_P(X11ClipboardTest, RemovesOnlyWhatThisProgramPutThere) {
+    const std::optional<QClipboard::Mode> ours = GetParam().place;
     anotherProgramCopies(QStringLiteral("a letter from another program"));
-    clearWhatWeCopied();
-    EXPECT_EQ(clipboard()->text(QClipboard::Clipboard),
-              QStringLiteral("a letter from another program"));
-    EXPECT_EQ(clipboard()->text(QClipboard::Selection),
-              QStringLiteral("a letter from another program"));
-}
-
-TEST_F(X11ClipboardTest, RemovesWhatThisProgramCopied) {
-    anotherProgramCopies(QStringLiteral("older text"));
-    clipboard()->setText(QStringLiteral("copied from a description"), QClipboard::Clipboard);
-    ASSERT_TRUE(QTest::qWaitFor([] { return clipboard()->ownsClipboard(); }, WaitMs));
+    if (ours) {
+        clipboard()->setText(QStringLiteral("copied from a description"), *ours);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return weOwn(*ours); }, WaitMs));
+    }
 
     clearWhatWeCopied();
-    EXPECT_TRUE(becomesEmpty(QClipboard::Clipboard));
-    // The selection was still the other program's.
-    EXPECT_EQ(clipboard()->text(QClipboard::Selection), QStringLiteral("older text"));
+    for (const QClipboard::Mode place : {QClipboard::Clipboard, QClipboard::Selection}) {
+        if (place == ours)
+            EXPECT_TRUE(becomesEmpty(place)) << place;
+        else
+            EXPECT_EQ(clipboard()->text(place), QStringLiteral("a letter from another program"))
+                << place;
+    }
 }
 
-TEST_F(X11ClipboardTest, RemovesOurSelectionToo) {
-    anotherProgramCopies(QStringLiteral("kept on the clipboard"));
-    clipboard()->setText(QStringLiteral("selected in a description"), QClipboard::Selection);
-    ASSERT_TRUE(QTest::qWaitFor([] { return clipboard()->ownsSelection(); }, WaitMs));
-
-    clearWhatWeCopied();
-    EXPECT_TRUE(becomesEmpty(QClipboard::Selection));
-    EXPECT_EQ(clipboard()->text(QClipboard::Clipboard), QStringLiteral("kept on the clipboard"));
-}
+INSTANTIATE_TEST_SUITE_P(Places, X11ClipboardTest,
+                         testing::Values(OurText{"nothing of ours", std::nullopt},
+                                         OurText{"ours on the clipboard", QClipboard::Clipboard},
+                                         OurText{"ours in the selection", QClipboard::Selection}),
+                         NamedAfterWhat());
 
 } // namespace
