@@ -21,9 +21,9 @@ inline const QString FullBranding =
 // and the co-brand and full-brand offers lying one over the other, of which start-up may bring
 // either to the front.
 struct BrandLinks {
-    LinkLabel *forum;     // Label14
-    LinkLabel *coBrand;   // lblCobrand
-    LinkLabel *fullBrand; // lblFullBrand
+    LinkLabel *forum = nullptr;     // Label14
+    LinkLabel *coBrand = nullptr;   // lblCobrand
+    LinkLabel *fullBrand = nullptr; // lblFullBrand
 };
 
 // Finds the three links of `window`, has their clicks open the maker's pages and tells a screen
