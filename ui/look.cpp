@@ -8,6 +8,7 @@
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QIconEngine>
+#include <QLabel>
 #include <QPainter>
 #include <QPalette>
 #include <QProxyStyle>
@@ -149,6 +150,32 @@ class StartupStyle final : public QProxyStyle {
 };
 
 } // namespace
+
+void applyLook(QWidget *widget, const Look &look) {
+    if (look.pixelSize > 0 || look.bold || look.underline) {
+        QFont font = widget->font();
+        if (look.pixelSize > 0)
+            font.setPixelSize(look.pixelSize);
+        if (look.bold)
+            font.setBold(*look.bold);
+        if (look.underline)
+            font.setUnderline(*look.underline);
+        widget->setFont(font);
+    }
+    if (look.text.isValid() || look.background.isValid()) {
+        QPalette palette = widget->palette();
+        if (look.text.isValid())
+            palette.setColor(QPalette::WindowText, look.text);
+        if (look.background.isValid()) {
+            palette.setColor(QPalette::Window, look.background);
+            widget->setAutoFillBackground(true);
+        }
+        widget->setPalette(palette);
+    }
+    if (look.alignment)
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            label->setAlignment(look.alignment);
+}
 
 void applyApplicationLook(QApplication &app) {
     app.setStyle(new StartupStyle(QStyleFactory::create(QStringLiteral("Fusion"))));

@@ -3,6 +3,7 @@
 #include "calendar.h"
 #include "form.h"
 #include "lifecycle.h"
+#include "linklabel.h"
 #include "look.h"
 #include "platform.h"
 #include "reading.h"
@@ -61,10 +62,7 @@ std::vector<AccessibleSpec> accessibleTexts() {
         {"cboYear", QStringLiteral("Year of birth"), QStringLiteral("Year of birth, from 1900 to 2016")},
         {"cmdOpen", {}, QStringLiteral("Opens a reading saved earlier and shows it again")},
         {"cmdCalculate", {}, QStringLiteral("Shows the reading for this name and date of birth")},
-        {"Label14", {}, QStringLiteral("Opens the forum in the web browser")},
         {"fraFullBrand", QStringLiteral("Offers")},
-        {"lblCobrand", {}, QStringLiteral("Opens the co-branding page in the web browser")},
-        {"lblFullBrand", {}, QStringLiteral("Opens the full-branding page in the web browser")},
     };
     // clang-format on
 }
@@ -82,11 +80,23 @@ QStringList numbersFrom(int first, int last) {
 } // namespace
 
 MainWindow::MainWindow()
-    : ReadingWindow("frmMain", {0, 0, ClientWidth, ClientHeight}, {}, controls()) {
-    m_name = control<QLineEdit>(this, "txtName");
-    m_month = control<QComboBox>(this, "cboMonth");
-    m_day = control<QComboBox>(this, "cboDate");
-    m_year = control<QComboBox>(this, "cboYear");
+    : ReadingWindow({.name = "frmMain",
+                     .type = Qt::Window,
+                     .clientWidth = ClientWidth,
+                     .clientHeight = ClientHeight,
+                     .description = QStringLiteral("Your name and date of birth, for a reading"),
+                     .controls = controls(),
+                     .spoken = accessibleTexts()}),
+      m_controls{
+          .name = control<QLineEdit>(this, "txtName"),
+          .month = control<QComboBox>(this, "cboMonth"),
+          .day = control<QComboBox>(this, "cboDate"),
+          .year = control<QComboBox>(this, "cboYear"),
+          .calculate = control<QPushButton>(this, "cmdCalculate"),
+          .open = control<QPushButton>(this, "cmdOpen"),
+          .nameLabel = control<QLabel>(this, "Label1(0)"),
+          .dateLabel = control<QLabel>(this, "Label1(1)"),
+      } {
 
     // clang-format off
     addMenus({
@@ -96,48 +106,44 @@ MainWindow::MainWindow()
         {"mnuExit", QStringLiteral("E&xit"), "mnuFile", [this] { close(); }},
     }, "mnuSep1", "mnuSep2");
     // clang-format on
-    setAccessibleDescription(QStringLiteral("Your name and date of birth, for a reading"));
-    describeForScreenReaders(this, accessibleTexts());
     wireControls();
     fillDateLists();
-    m_name->setFocus();
+    m_controls.name->setFocus();
 }
 
 void MainWindow::wireControls() {
-    connect(control<QPushButton>(this, "cmdCalculate"), &QPushButton::clicked, this,
-            &MainWindow::calculate);
-    connect(control<QPushButton>(this, "cmdOpen"), &QPushButton::clicked, this,
-            &MainWindow::openSavedReading);
+    connect(m_controls.calculate, &QPushButton::clicked, this, &MainWindow::calculate);
+    connect(m_controls.open, &QPushButton::clicked, this, &MainWindow::openSavedReading);
 
     // A screen reader names the name box and the date lists after the labels beside them.
-    control<QLabel>(this, "Label1(0)")->setBuddy(m_name);
-    control<QLabel>(this, "Label1(1)")->setBuddy(m_month);
+    m_controls.nameLabel->setBuddy(m_controls.name);
+    m_controls.dateLabel->setBuddy(m_controls.month);
 
-    setTabOrder(m_name, m_month);
-    setTabOrder(m_month, m_day);
-    setTabOrder(m_day, m_year);
-    setTabOrder(m_year, control<QPushButton>(this, "cmdCalculate"));
-    setTabOrder(control<QPushButton>(this, "cmdCalculate"), control<QPushButton>(this, "cmdOpen"));
+    setTabOrder(m_controls.name, m_controls.month);
+    setTabOrder(m_controls.month, m_controls.day);
+    setTabOrder(m_controls.day, m_controls.year);
+    setTabOrder(m_controls.year, m_controls.calculate);
+    setTabOrder(m_controls.calculate, m_controls.open);
 }
 
 void MainWindow::fillDateLists() {
-    m_month->addItems(monthNames());
-    m_day->addItems(numbersFrom(1, 31));
-    m_year->addItems(numbersFrom(FirstYear, LastYear));
-    m_month->setCurrentIndex(0);
-    m_day->setCurrentIndex(0);
-    m_year->setCurrentIndex(0);
+    m_controls.month->addItems(monthNames());
+    m_controls.day->addItems(numbersFrom(1, 31));
+    m_controls.year->addItems(numbersFrom(FirstYear, LastYear));
+    m_controls.month->setCurrentIndex(0);
+    m_controls.day->setCurrentIndex(0);
+    m_controls.year->setCurrentIndex(0);
 }
 
 bool MainWindow::ValidateInput() {
-    if (m_name->text().trimmed().isEmpty()) {
+    if (m_controls.name->text().trimmed().isEmpty()) {
         platform().showMessage(this, NameMissing, MessageIcon::Critical, MessageButtons::Ok);
-        m_name->setFocus();
+        m_controls.name->setFocus();
         return false;
     }
-    const int year = m_year->currentText().trimmed().toInt();
-    const int month = m_month->currentIndex();
-    const int day = m_day->currentIndex() + 1;
+    const int year = m_controls.year->currentText().trimmed().toInt();
+    const int month = m_controls.month->currentIndex();
+    const int day = m_controls.day->currentIndex() + 1;
     if (day > daysInMonth(year, month)) {
         platform().showMessage(this,
                                month == FebruaryIndex ? NoSuchDayInFebruary : NoSuchDayInShortMonth,
@@ -152,10 +158,10 @@ void MainWindow::calculate() {
         return;
 
     Reading &reading = programReading();
-    reading.PersonName = m_name->text().trimmed();
-    reading.BirthYear = static_cast<qint16>(m_year->currentText().trimmed().toInt());
-    reading.BirthMonth = m_month->currentText().trimmed();
-    reading.BirthDay = static_cast<qint16>(m_day->currentText().trimmed().toInt());
+    reading.PersonName = m_controls.name->text().trimmed();
+    reading.BirthYear = static_cast<qint16>(m_controls.year->currentText().trimmed().toInt());
+    reading.BirthMonth = m_controls.month->currentText().trimmed();
+    reading.BirthDay = static_cast<qint16>(m_controls.day->currentText().trimmed().toInt());
     CalculateReading(reading);
 
     showActive(new ResultWindow(reading));
@@ -165,14 +171,14 @@ void MainWindow::calculate() {
 
 void MainWindow::setInputs(const QString &name, const QString &day, const QString &month,
                            const QString &year) {
-    m_name->setText(name);
+    m_controls.name->setText(name);
     const auto select = [](QComboBox *list, const QString &text) {
         if (const int index = list->findText(text, Qt::MatchExactly); index >= 0)
             list->setCurrentIndex(index);
     };
-    select(m_day, day);
-    select(m_month, month);
-    select(m_year, year);
+    select(m_controls.day, day);
+    select(m_controls.month, month);
+    select(m_controls.year, year);
 }
 
 void MainWindow::openSavedReading() {
@@ -184,11 +190,11 @@ void MainWindow::openSavedReading() {
 }
 
 void MainWindow::bringCoBrandToFront() {
-    control<QWidget>(this, "lblCobrand")->raise();
+    brandLinks().coBrand->raise();
 }
 
 void MainWindow::bringFullBrandToFront() {
-    control<QWidget>(this, "lblFullBrand")->raise();
+    brandLinks().fullBrand->raise();
 }
 
 } // namespace tonalmatic
