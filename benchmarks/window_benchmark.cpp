@@ -1,9 +1,11 @@
 // How quickly Tonalmatic comes up and answers, as a person sees it, measured from outside on a
 // private X server (Xvfb):
-//   (a) from the fork of the process to the server's MapNotify of its main window,
+//   (a) from the fork of the process to the server's MapNotify of its main window, on a
+//       person's first start (a new home: no settings, no caches) and on every start after it
+//       (one home kept across runs, its settings written and its caches filled by the first),
 //   (b) its peak memory (VmHWM) half a second after that,
-// both against a bare Qt window that shows one text label, alternating the two programs run by
-// run; then, in each Tonalmatic run,
+// each against a bare Qt window that shows one text label, started the same way, alternating
+// the programs run by run; then, in each Tonalmatic run,
 //   (c) from the click on "Get My Aztec Astrology Sign" to the result window's first pixels,
 //   (d) from the click on "Save" in the result window to the report window's first pixels.
 // "First pixels" is the server's first DAMAGE report for the new window.
@@ -108,8 +110,66 @@ std::optional<double> timeNewWindow(XSession &x, XWindow window, const Target &t
     return millisecondsBetween(*clickedAt, drawn->at);
 }
 
-std::optional<Run> runOnce(XSession &x, const std::string &program, bool withActions) {
-    const ScratchHome home;
+// Where a program starts: a new home each time, as on a person's first start, or one home kept
+// from run to run, as on every start after it.
+enum class Start { First, Second };
+
+// A person's home: a scratch home, with the runtime folder in memory where the machine has a
+// memory file system, as a desktop session's (/run/user/<id>) is. The program makes its lock file
+// there at every start and Qt writes it through to the disk; on the disk under /tmp that took
+// milliseconds on a busy machine, which a person's start does not spend.
+class PersonHome {
+  public:
+    PersonHome() {
+        char pattern[] = "/dev/shm/tonalmatic-runtime-XXXXXX";
+        if (mkdtemp(pattern)) // made for the owner alone, as a runtime folder must be
+            m_runtime = pattern;
+        else
+            m_runtime = m_home.root() / "runtime";
+    }
+    ~PersonHome() {
+        std::error_code ignored;
+        if (inMemory())
+            std::filesystem::remove_all(m_runtime, ignored);
+    }
+    PersonHome(const PersonHome &) = delete;
+    PersonHome &operator=(const PersonHome &) = delete;
+
+    bool inMemory() const { return m_runtime.parent_path() != m_home.root(); }
+
+    std::vector<std::string> environment() const {
+        const std::string name = "XDG_RUNTIME_DIR=";
+        std::vector<std::string> environment = m_home.environment();
+        std::erase_if(environment,
+                      [&](const std::string &variable) { return variable.rfind(name, 0) == 0; });
+        environment.push_back(name + m_runtime.string());
+        return environment;
+    }
+
+    // Font caches of the home's own, which fontconfig writes where the system's cache does not
+    // cover the fonts installed: a first start then pays for reading every font.
+    bool holdsFontCaches() const {
+        std::error_code ignored;
+        return !std::filesystem::is_empty(m_home.root() / "cache" / "fontconfig", ignored) &&
+               !ignored;
+    }
+
+    // A program a person closes takes its lock file with it; one ended here by a signal leaves
+    // it behind, and the next start would first have to find it stale and clear it away, which
+    // a person's next start need not. The runtime folder holds nothing else of the program's.
+    void forgetEndedProgram() const {
+        std::error_code ignored;
+        for (const auto &entry : std::filesystem::directory_iterator(m_runtime, ignored))
+            std::filesystem::remove_all(entry.path(), ignored);
+    }
+
+  private:
+    ScratchHome m_home;
+    std::filesystem::path m_runtime;
+};
+
+std::optional<Run> runOnce(XSession &x, const std::string &program, const PersonHome &home,
+                           bool withActions) {
     const XSession::Launched launched = x.launch({program}, home.environment());
     const std::optional<XSession::Mapped> mapped = x.waitForMap(launched.pid, MapTimeout);
     if (!mapped) {
@@ -161,6 +221,80 @@ const char *verdict(bool met) {
     return met ? "met" : "NOT MET";
 }
 
+// One program measured: the home it keeps and the runs of each kind of start.
+struct Contender {
+    std::string path;
+    bool isTonalmatic = false;
+    PersonHome keptHome;
+    std::vector<Run> firstStarts;
+    std::vector<Run> secondStarts;
+    bool firstStartsMadeFontCaches = false;
+
+    std::vector<Run> &runs(Start start) {
+        return start == Start::First ? firstStarts : secondStarts;
+    }
+};
+
+bool measure(XSession &x, Contender &contender, Start start) {
+    std::optional<Run> run;
+    if (start == Start::First) {
+        const PersonHome newHome;
+        run = runOnce(x, contender.path, newHome, contender.isTonalmatic);
+        contender.firstStartsMadeFontCaches |= newHome.holdsFontCaches();
+    } else {
+        run = runOnce(x, contender.path, contender.keptHome, contender.isTonalmatic);
+        contender.keptHome.forgetEndedProgram();
+    }
+    if (!run) {
+        std::fprintf(stderr, "window_benchmark: %s showed no window\n", contender.path.c_str());
+        return false;
+    }
+    contender.runs(start).push_back(*run);
+    return true;
+}
+
+// Each round starts both programs both ways. The order turns from round to round, so that each
+// program follows the other, and each kind of start the other, as often as not: whatever one
+// run leaves behind on the server or the machine falls on both.
+struct Turn {
+    bool tonalmatic;
+    Start start;
+};
+std::vector<Turn> roundOrder(int round) {
+    const bool tonalmaticFirst = round % 2 == 0;
+    const Start firstKind = (round / 2) % 2 == 0 ? Start::First : Start::Second;
+    const Start secondKind = firstKind == Start::First ? Start::Second : Start::First;
+    return {{tonalmaticFirst, firstKind},
+            {!tonalmaticFirst, firstKind},
+            {tonalmaticFirst, secondKind},
+            {!tonalmaticFirst, secondKind}};
+}
+
+std::vector<double> collect(const std::vector<Run> &runs, double (*figure)(const Run &)) {
+    std::vector<double> values;
+    values.reserve(runs.size());
+    for (const Run &run : runs)
+        values.push_back(figure(run));
+    return values;
+}
+
+double startMs(const Run &run) {
+    return run.startMs;
+}
+
+double peakMb(const Run &run) {
+    return static_cast<double>(run.peakKb) / 1024.0;
+}
+
+void printRatio(const char *label, const std::vector<Run> &program, const std::vector<Run> &bare,
+                double (*figure)(const Run &), const char *unit, double target) {
+    const double ofProgram = median(collect(program, figure));
+    const double ofBare = median(collect(bare, figure));
+    const double ratio = ofProgram / ofBare;
+    std::printf("%-44s %8.1f %s %9.1f %s %6.2fx  target <= %.2fx %s\n", label, ofProgram, unit,
+                ofBare, unit, ratio, target, verdict(ratio <= target));
+}
+
 void printActionFigure(const char *label, const std::vector<Run> &runs,
                        std::optional<double> Run::*figure, double targetMs, const char *missing) {
     std::vector<double> values;
@@ -174,6 +308,34 @@ void printActionFigure(const char *label, const std::vector<Run> &runs,
     const double m = median(values);
     std::printf("%-44s %8.1f ms  (%zu of %zu runs)      target < %.0f ms   %s\n", label, m,
                 values.size(), runs.size(), targetMs, verdict(m < targetMs));
+}
+
+void printFigures(const Contender &tonalmatic, const Contender &bare, int runs,
+                  const std::string &display) {
+    std::printf("Medians of %d alternating runs each on Xvfb %s; runtime folder %s\n", runs,
+                display.c_str(),
+                tonalmatic.keptHome.inMemory() ? "in memory, as a desktop session's"
+                                               : "on disk (no /dev/shm here)");
+    std::printf("%-44s %11s %12s %7s\n", "", "tonalmatic", "bare window", "ratio");
+    printRatio("(a) first start: fork to main window mapped", tonalmatic.firstStarts,
+               bare.firstStarts, startMs, "ms", StartTarget);
+    printRatio("    second start: settings kept, caches warm", tonalmatic.secondStarts,
+               bare.secondStarts, startMs, "ms", StartTarget);
+    printRatio("(b) peak memory (VmHWM) 0.5 s after", tonalmatic.firstStarts, bare.firstStarts,
+               peakMb, "MB", MemoryTarget);
+
+    std::vector<Run> every = tonalmatic.firstStarts;
+    every.insert(every.end(), tonalmatic.secondStarts.begin(), tonalmatic.secondStarts.end());
+    printActionFigure("(c) calculate: click to result window drawn", every, &Run::calculateMs,
+                      CalculateTargetMs, "no result window appeared");
+    printActionFigure("(d) Save: click to report window drawn", every, &Run::reportMs,
+                      ReportTargetMs, "the Save button opens no window yet");
+
+    if (tonalmatic.firstStartsMadeFontCaches || bare.firstStartsMadeFontCaches)
+        std::printf("Note: the system's font cache does not cover the fonts installed, so each "
+                    "first start also read\nevery font and cached it in its new home, the same "
+                    "cost for both programs, which pulls the\nfirst-start ratio towards 1 "
+                    "(\"fc-cache -s\" as root mends the system's cache).\n");
 }
 
 } // namespace
@@ -190,48 +352,24 @@ int main(int argc, char **argv) {
         return 1;
     }
 
-    // One unmeasured run of each first, so both start with warm file caches.
-    runOnce(x, options->bare, false);
-    runOnce(x, options->program, false);
-
-    std::vector<Run> program, bare;
-    for (int i = 0; i < options->runs; ++i) {
-        for (bool isProgram : {i % 2 == 0, i % 2 != 0}) {
-            const std::optional<Run> run =
-                runOnce(x, isProgram ? options->program : options->bare, isProgram);
-            if (!run) {
-                std::fprintf(stderr, "window_benchmark: %s showed no window\n",
-                             (isProgram ? options->program : options->bare).c_str());
-                return 1;
-            }
-            (isProgram ? program : bare).push_back(*run);
+    Contender tonalmatic{.path = options->program, .isTonalmatic = true};
+    Contender bare{.path = options->bare};
+    // One unmeasured start of each first, so that both find warm file caches, and so that each
+    // kept home has had the first start that writes its settings and fills its caches.
+    for (Contender *contender : {&bare, &tonalmatic}) {
+        if (!runOnce(x, contender->path, contender->keptHome, false)) {
+            std::fprintf(stderr, "window_benchmark: %s showed no window\n",
+                         contender->path.c_str());
+            return 1;
         }
+        contender->keptHome.forgetEndedProgram();
     }
 
-    std::vector<double> startProgram, startBare, peakProgram, peakBare;
-    for (const Run &run : program) {
-        startProgram.push_back(run.startMs);
-        peakProgram.push_back(static_cast<double>(run.peakKb) / 1024.0);
-    }
-    for (const Run &run : bare) {
-        startBare.push_back(run.startMs);
-        peakBare.push_back(static_cast<double>(run.peakKb) / 1024.0);
-    }
-    const double startRatio = median(startProgram) / median(startBare);
-    const double peakRatio = median(peakProgram) / median(peakBare);
+    for (int round = 0; round < options->runs; ++round)
+        for (const Turn &turn : roundOrder(round))
+            if (!measure(x, turn.tonalmatic ? tonalmatic : bare, turn.start))
+                return 1;
 
-    std::printf("Medians of %d alternating runs each on Xvfb %s\n", options->runs,
-                x.displayName().c_str());
-    std::printf("%-44s %11s %12s %7s\n", "", "tonalmatic", "bare window", "ratio");
-    std::printf("%-44s %8.1f ms %9.1f ms %6.2fx  target <= %.2fx %s\n",
-                "(a) start: fork to main window mapped", median(startProgram), median(startBare),
-                startRatio, StartTarget, verdict(startRatio <= StartTarget));
-    std::printf("%-44s %8.1f MB %9.1f MB %6.2fx  target <= %.2fx %s\n",
-                "(b) peak memory (VmHWM) 0.5 s after", median(peakProgram), median(peakBare),
-                peakRatio, MemoryTarget, verdict(peakRatio <= MemoryTarget));
-    printActionFigure("(c) calculate: click to result window drawn", program, &Run::calculateMs,
-                      CalculateTargetMs, "no result window appeared");
-    printActionFigure("(d) Save: click to report window drawn", program, &Run::reportMs,
-                      ReportTargetMs, "the Save button opens no window yet");
+    printFigures(tonalmatic, bare, options->runs, x.displayName());
     return 0;
 }

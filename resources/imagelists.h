@@ -2,7 +2,8 @@
 
 // The four picture lists of a reading (day sign, its god, day number, its god)
 // and the program icon. The pictures are rendered from resources/pictures/*.svg
-// at build time and compiled into tonalmatic_resources as Qt resources.
+// at build time and compiled into tonalmatic_resources as Qt resources; the lists
+// are those of resources/pictures/pictures.txt, in its order.
 
 #include <QIcon>
 #include <QPixmap>

@@ -29,17 +29,17 @@ void takeFocusWhenSettled(QWidget *window) {
         Qt::QueuedConnection);
 }
 
-void closeEveryWindow() {
+} // namespace
+
+void forEachWindow(const std::function<void(QWidget *)> &act) {
     QList<QPointer<QWidget>> windows;
     for (QWidget *widget : QApplication::topLevelWidgets())
         if (!widget->parentWidget()) // dialogs and popups go with their owners
             windows << widget;
     for (const QPointer<QWidget> &window : windows)
-        if (window) // closing one may already have taken another
-            window->close();
+        if (window) // acting on one may already have taken another
+            act(window);
 }
-
-} // namespace
 
 void runClosingSequence(const std::function<QWidget *()> &makeLeavingWindow) {
     if (closingEveryWindow)
@@ -60,7 +60,7 @@ void hideLeavingWindow() {
 void ExitProgram() {
     if (!closingEveryWindow) {
         closingEveryWindow = true;
-        closeEveryWindow();
+        forEachWindow([](QWidget *window) { window->close(); });
         closingEveryWindow = false;
     }
     platform().endProcess(0);

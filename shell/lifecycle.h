@@ -14,6 +14,10 @@ void runClosingSequence(const std::function<QWidget *()> &makeLeavingWindow);
 // so that only the new window is on screen.
 void hideLeavingWindow();
 
+// Calls `act` on each window of the program, one by one: a dialog or a popup goes with the window
+// that owns it, and a window that an earlier call took with it is skipped.
+void forEachWindow(const std::function<void(QWidget *)> &act);
+
 // Closes every window of the program, then ends the process with status 0. A window's close step
 // may call it again; that inner call only asks for the end, and the windows still close in turn.
 void ExitProgram();

@@ -17,6 +17,15 @@ enum class MessageIcon { Information, Critical, Question, Exclamation };
 enum class MessageButtons { Ok, YesNo };
 enum class MessageAnswer { Ok, Yes, No };
 enum class PrintOutcome { Printed, NoPrinter, Failed };
+// The clipboard that Copy fills, and the selection that selecting fills where the desktop has one.
+enum class ClipboardPlace { Clipboard, Selection };
+
+// How a print request ended. When the print system refused or lost the job, `reason` holds its
+// own one-sentence account; empty when it said nothing.
+struct PrintResult {
+    PrintOutcome outcome = PrintOutcome::Printed;
+    QString reason;
+};
 
 struct FileDialogRequest {
     QString title;
@@ -41,11 +50,14 @@ class Platform {
     virtual QString chooseFileToSave(QWidget *parent, const FileDialogRequest &request) = 0;
     // Hands the address to the desktop; false when nothing would open it.
     virtual bool openWebAddress(const QUrl &address) = 0;
-    // Prints the whole document on the default printer as one job, without asking anything.
-    virtual PrintOutcome printDocument(const QTextDocument &document) = 0;
-    // Empties the clipboard and the selection, each only while it holds what this program put
-    // there: what another program copied belongs to the user.
-    virtual void clearOwnClipboard() = 0;
+    // Prints the whole document on the default printer as one job, without asking anything;
+    // Printed only once the print system has taken the job.
+    virtual PrintResult printDocument(const QTextDocument &document) = 0;
+    // Whether `place` holds what this program put there; false where the desktop has no such
+    // place.
+    virtual bool holdsOurText(ClipboardPlace place) = 0;
+    // Empties `place`, whoever's text it holds.
+    virtual void emptyClipboard(ClipboardPlace place) = 0;
 
     // Claims the one running copy of this executable for this user; false while another copy
     // holds the claim. It is let go when the process ends, however it ends.

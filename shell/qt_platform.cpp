@@ -1,5 +1,8 @@
 #include "platform.h"
 
+#include "cups_printing.h"
+#include "onlycopylock.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
@@ -8,10 +11,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QMessageBox>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QStandardPaths>
@@ -93,34 +94,28 @@ class QtPlatform final : public Platform {
 
     bool openWebAddress(const QUrl &address) override { return QDesktopServices::openUrl(address); }
 
-    PrintOutcome printDocument(const QTextDocument &document) override {
-        const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
-        if (defaultPrinter.isNull())
-            return PrintOutcome::NoPrinter;
-        QPrinter printer(defaultPrinter);
-        return printWholeDocument(document, printer);
+    // Not through Qt's own print engine: it drops the print system's answer, so a refused job
+    // would look printed.
+    PrintResult printDocument(const QTextDocument &document) override {
+        return printOnDefaultDestination(document);
     }
 
-    void clearOwnClipboard() override {
-        QClipboard *clipboard = QApplication::clipboard();
-        if (clipboard->ownsClipboard())
-            clipboard->clear(QClipboard::Clipboard);
-        if (clipboard->supportsSelection() && clipboard->ownsSelection())
-            clipboard->clear(QClipboard::Selection);
+    bool holdsOurText(ClipboardPlace place) override {
+        const QClipboard *clipboard = QApplication::clipboard();
+        return place == ClipboardPlace::Clipboard
+                   ? clipboard->ownsClipboard()
+                   : clipboard->supportsSelection() && clipboard->ownsSelection();
+    }
+
+    void emptyClipboard(ClipboardPlace place) override {
+        QApplication::clipboard()->clear(
+            place == ClipboardPlace::Clipboard ? QClipboard::Clipboard : QClipboard::Selection);
     }
 
     bool claimOnlyCopy() override {
-        if (!m_onlyCopy) {
-            m_onlyCopy = std::make_unique<QLockFile>(onlyCopyLockPath());
-            // Held for the whole run, so never stale by age; a lock whose process is gone (killed,
-            // crashed) is stale and taken over.
-            m_onlyCopy->setStaleLockTime(0);
-        }
-        if (m_onlyCopy->isLocked() || m_onlyCopy->tryLock(0))
-            return true;
-        // A lock that cannot be made at all (no folder, no rights) must not keep the program
-        // from starting; only another copy holding it does.
-        return m_onlyCopy->error() != QLockFile::LockFailedError;
+        if (!m_onlyCopy)
+            m_onlyCopy = std::make_unique<OnlyCopyLock>(onlyCopyLockPath());
+        return m_onlyCopy->claim();
     }
 
     void endProcess(int status) override {
@@ -178,7 +173,7 @@ class QtPlatform final : public Platform {
         }
     }
 
-    std::unique_ptr<QLockFile> m_onlyCopy;
+    std::unique_ptr<OnlyCopyLock> m_onlyCopy;
     QRandomGenerator m_random;
 };
 

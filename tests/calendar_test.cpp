@@ -1,4 +1,5 @@
 #include "calendar.h"
+#include "case_names.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +47,8 @@ TEST_P(WorkedExampleTest, PlacesTheDateInTheCount) {
     EXPECT_EQ(mayanDayOf(*position), QString::fromLatin1(example.mayanDay));
 }
 
-INSTANTIATE_TEST_SUITE_P(Dates, WorkedExampleTest, testing::ValuesIn(workedExamples));
+INSTANTIATE_TEST_SUITE_P(Dates, WorkedExampleTest, testing::ValuesIn(workedExamples),
+                         NamedAfterWhat());
 
 TEST(YearTable, MatchesCheckValues) {
     const std::pair<int, int> checks[] = {{1900, 147}, {1901, 252}, {1902, 97},  {1903, 202},

@@ -119,9 +119,10 @@ TEST_F(DebianPackageTest, StartsFromItsDesktopEntry) {
     const std::string icon = desktopEntryValue(entry, "Icon");
     EXPECT_TRUE(fs::exists(root() / "usr/share/icons/hicolor/48x48/apps" / (icon + ".png")));
 
+    if (!Xvfb::installed())
+        GTEST_SKIP() << "Xvfb is not installed";
     XSession x;
-    if (!x.ok())
-        GTEST_SKIP() << x.error();
+    ASSERT_TRUE(x.ok()) << x.error();
     const ScratchHome home;
     const std::string path = "PATH=" + (root() / "usr/bin").string() + ":" + getenv("PATH");
     const XSession::Launched launched = x.launch({command}, home.environment({path}));
@@ -130,8 +131,7 @@ TEST_F(DebianPackageTest, StartsFromItsDesktopEntry) {
     std::error_code ended;
     const fs::path started =
         fs::read_symlink("/proc/" + std::to_string(launched.pid) + "/exe", ended);
-    kill(launched.pid, SIGKILL);
-    waitpid(launched.pid, nullptr, 0);
+    endProcessGroup(launched.pid);
 
     ASSERT_TRUE(mapped) << "the installed program showed no window";
     EXPECT_EQ(title, "Tonalmatic v1.65");

@@ -1,6 +1,6 @@
 // The result window on a screen that scales by 2 (run with QT_SCALE_FACTOR=2): every picture is
 // drawn from its rendering at twice the size, and its box keeps its size in layout units.
-#include "reading.h"
+#include "readings.h"
 #include "resultwindow.h"
 #include "window_test.h"
 
@@ -14,10 +14,7 @@ class HighDensityWindowTest : public WindowTest {};
 
 TEST_F(HighDensityWindowTest, PicturesAreSharpAndBoxesKeepTheirLayoutSize) {
     ASSERT_EQ(qApp->devicePixelRatio(), 2.0) << "run with QT_SCALE_FACTOR=2";
-    Reading reading;
-    reading.inputs = {QStringLiteral("Ada"), 1950, QStringLiteral("March"), 1};
-    CalculateReading(reading);
-    auto *window = new ResultWindow(reading);
+    auto *window = new ResultWindow(calculated(1950, "March", 1, QStringLiteral("Ada")));
     window->show();
 
     for (const char *name : {"picDayNo", "picDayNoGod", "picDaySign", "picDaySignGod"}) {

@@ -1,6 +1,7 @@
 // The program's whole life with its real windows on a fake desktop: closing the main or the
 // result window leaves the refer-a-friend window, window switches keep it hidden, and closing
 // it ends the program.
+#include "case_names.h"
 #include "lifecycle.h"
 #include "mainwindow.h"
 #include "program.h"
@@ -44,15 +45,23 @@ class LifeTest : public WindowTest {
     }
 };
 
-enum class Closing { CloseBox, ExitMenu };
+// Each window is closed by its close box or by its Exit: the menu entry of the main and result
+// windows, the button of refer-a-friend.
+enum class Closing { CloseBox, Exit };
+
+void PrintTo(Closing closing, std::ostream *out) {
+    *out << (closing == Closing::CloseBox ? "close box" : "Exit");
+}
 
 class ClosingTest : public LifeTest, public testing::WithParamInterface<Closing> {
   protected:
-    void closeByHand(QMainWindow *window) {
+    void closeByHand(QWidget *window) {
         if (GetParam() == Closing::CloseBox)
             window->close();
+        else if (auto *exit = window->findChild<QAction *>("mnuExit"))
+            exit->trigger();
         else
-            window->findChild<QAction *>("mnuExit")->trigger();
+            window->findChild<QPushButton *>("cmdClose")->click();
     }
 };
 
@@ -70,8 +79,14 @@ TEST_P(ClosingTest, ClosingTheResultWindowLeavesOnlyReferAFriend) {
     EXPECT_TRUE(desktop.exitStatuses.isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(ByHand, ClosingTest,
-                         testing::Values(Closing::CloseBox, Closing::ExitMenu));
+TEST_P(ClosingTest, ClosingReferAFriendEndsTheProgram) {
+    mainWindow()->close();
+    closeByHand(referWindow());
+    expectEnded();
+}
+
+INSTANTIATE_TEST_SUITE_P(ByHand, ClosingTest, testing::Values(Closing::CloseBox, Closing::Exit),
+                         NamedAfterWhat());
 
 TEST_F(LifeTest, WindowSwitchesKeepReferAFriendHidden) {
     calculate();
@@ -97,18 +112,6 @@ TEST_F(LifeTest, ReferAFriendKeepsWhatItHadWhenShownAgain) {
     EXPECT_EQ(referWindow(), made);
     EXPECT_EQ(made->findChild<QLabel *>("Label2")->text(), appeal);
     EXPECT_EQ(made->findChild<QLineEdit *>("txtName")->text(), QStringLiteral("Rosa"));
-}
-
-TEST_F(LifeTest, ExitOnReferAFriendEndsTheProgram) {
-    mainWindow()->close();
-    referWindow()->findChild<QPushButton *>("cmdClose")->click();
-    expectEnded();
-}
-
-TEST_F(LifeTest, TheCloseBoxOfReferAFriendEndsTheProgramLikeExit) {
-    mainWindow()->close();
-    referWindow()->close();
-    expectEnded();
 }
 
 TEST_F(LifeTest, EndingFromAHiddenReferAFriendClosesTheOtherWindowsToo) {

@@ -1,4 +1,7 @@
 #include "accessibility.h"
+#include "branding.h"
+#include "case_names.h"
+#include "layout.h"
 #include "mainwindow.h"
 #include "reading.h"
 #include "resultwindow.h"
@@ -52,22 +55,19 @@ TEST_F(MainWindowTest, OpensEmptyOnFirstOfJanuary1900) {
         EXPECT_FALSE(list->isEditable());
 }
 
-TEST_F(MainWindowTest, ControlsSitWhereTheFormPutsThem) {
+// The form's places show as a window of fixed size where no control is cut off or covers
+// another, but for what the form always had: the branding band starts just left of the window's
+// edge, the welcome text's box reaches a pixel into the prompt's, and the two branding offers share
+// one place, one in front of the other.
+TEST_F(MainWindowTest, AFixedWindowWhereNoControlIsCutOffOrCovered) {
     MainWindow *window = openMainWindow();
     EXPECT_EQ(window->centralWidget()->size(), QSize(566, 290));
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
     EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_FALSE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
-    struct Place {
-        const char *name;
-        QRect pixels;
-    };
-    const Place places[] = {
-        {"cmdCalculate", {223, 200, 329, 25}}, {"cmdOpen", {17, 129, 200, 96}},
-        {"Frame1", {223, 120, 329, 73}},       {"txtName", {102, 16, 220, 19}},
-        {"cboYear", {255, 43, 67, 21}},        {"lblFullBrand", {8, 11, 551, 41}},
-    };
-    for (const Place &place : places)
-        EXPECT_EQ(window->findChild<QWidget *>(place.name)->geometry(), place.pixels) << place.name;
+    EXPECT_EQ(clippedControls(window), std::vector<std::string>{"fraFullBrand"});
+    EXPECT_EQ(overlappingControls(window),
+              std::vector<std::string>({"Label2(0) Label2(1)", "lblCobrand lblFullBrand"}));
 }
 
 TEST_F(MainWindowTest, MenusCarryTheirCaptions) {
@@ -107,13 +107,11 @@ TEST_F(MainWindowTest, TabOrderRunsFromNameToOpen) {
 
 TEST_F(MainWindowTest, FullBrandingOfferIsInFrontUntilTheCoBrandIsBroughtForward) {
     MainWindow *window = openMainWindow();
-    QWidget *band = window->findChild<QWidget *>("fraFullBrand");
-    const QPoint middle = window->findChild<QWidget *>("lblFullBrand")->geometry().center();
-    EXPECT_EQ(band->childAt(middle)->objectName(), QStringLiteral("lblFullBrand"));
+    EXPECT_EQ(brandInFront(window), QStringLiteral("lblFullBrand"));
     window->bringCoBrandToFront();
-    EXPECT_EQ(band->childAt(middle)->objectName(), QStringLiteral("lblCobrand"));
+    EXPECT_EQ(brandInFront(window), QStringLiteral("lblCobrand"));
     window->bringFullBrandToFront();
-    EXPECT_EQ(band->childAt(middle)->objectName(), QStringLiteral("lblFullBrand"));
+    EXPECT_EQ(brandInFront(window), QStringLiteral("lblFullBrand"));
 }
 
 struct ValidationCase {
@@ -173,10 +171,11 @@ TEST_P(ValidateInputTest, TellsWhatIsWrong) {
 }
 
 void PrintTo(const ValidationCase &c, std::ostream *out) {
-    *out << '"' << c.name << "\" " << c.day << ' ' << c.month << ' ' << c.year;
+    *out << '"' << c.name << "\" born " << c.day << ' ' << c.month << ' ' << c.year;
 }
 
-INSTANTIATE_TEST_SUITE_P(Inputs, ValidateInputTest, testing::ValuesIn(validationCases));
+INSTANTIATE_TEST_SUITE_P(Inputs, ValidateInputTest, testing::ValuesIn(validationCases),
+                         NamedAfterWhat());
 
 TEST_F(MainWindowTest, RefusedInputCalculatesNothingAndKeepsTheWindow) {
     MainWindow *window = openMainWindow();

@@ -1,3 +1,4 @@
+#include "case_names.h"
 #include "files.h"
 #include "readingfile.h"
 
@@ -101,13 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"binary", binary(), std::nullopt},
         DecodeCase{"as large as a reading file may be", annPaddedTo(ReadingFileSizeLimit), Ann},
         DecodeCase{"one byte larger", annPaddedTo(ReadingFileSizeLimit + 1), std::nullopt}),
-    [](const testing::TestParamInfo<DecodeCase> &info) {
-        std::string name = info.param.what;
-        for (char &c : name)
-            if (!std::isalnum(static_cast<unsigned char>(c)))
-                c = '_';
-        return name;
-    });
+    NamedAfterWhat());
 
 TEST(ReadingFile, OnlyPathsEndingInLowerCaseAztAreReadingFiles) {
     EXPECT_TRUE(hasReadingFileName(QStringLiteral("/home/ann/reading.azt")));

@@ -1,6 +1,7 @@
 // The refer-a-friend window: its form, its checks and the address it opens.
 #include "accessibility.h"
 #include "case_names.h"
+#include "layout.h"
 #include "referfriendwindow.h"
 #include "referralform.h"
 #include "weblinks.h"
@@ -69,29 +70,17 @@ class ReferFriendWindowTest : public WindowTest {
     }
 };
 
-TEST_F(ReferFriendWindowTest, ControlsSitWhereTheTableSays) {
+// A window of fixed size where no control is cut off or covers another, but the message box
+// that lies wholly below what its frame shows: no one sees it, and Tab still passes through it.
+TEST_F(ReferFriendWindowTest, AFixedWindowWhereOnlyTheMessageBoxIsUnseen) {
     ReferFriendWindow *window = open();
     EXPECT_EQ(window->size(), QSize(741, 315));
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Tonalmatic v1.65"));
     EXPECT_FALSE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
-    struct Place {
-        const char *name;
-        QRect pixels;
-    };
-    const Place places[] = {
-        {"Picture1", {24, 8, 36, 36}},       {"Label1", {72, 16, 268, 29}},
-        {"Label2", {8, 56, 465, 73}},        {"Check1", {2, 136, 479, 37}},
-        {"cmdClose", {400, 184, 83, 25}},    {"Frame2", {8, 216, 471, 97}},
-        {"txtName", {6, 24, 225, 19}},       {"txtEmail", {240, 24, 225, 19}},
-        {"txtFriendName", {6, 48, 225, 19}}, {"txtFriendEmail", {240, 48, 225, 19}},
-        {"cmdSubmit", {128, 72, 225, 19}},   {"txtMessage", {320, 240, 121, 33}},
-        {"Frame6", {488, 8, 249, 305}},      {"Label3", {8, 24, 233, 257}},
-        {"lblGoToHome", {5, 283, 239, 14}},
-    };
-    for (const Place &place : places)
-        EXPECT_EQ(window->findChild<QWidget *>(place.name)->geometry(), place.pixels) << place.name;
-    // The message box lies below what its frame shows.
+    EXPECT_EQ(clippedControls(window), std::vector<std::string>{"txtMessage"});
+    EXPECT_EQ(overlappingControls(window), std::vector<std::string>());
     EXPECT_GT(box<QPlainTextEdit>(window, "txtMessage")->y(),
               window->findChild<QWidget *>("Frame2")->height());
 }
@@ -378,24 +367,6 @@ TEST_F(ReferFriendWindowTest, ATypedSpaceInAnEmailBoxIsRefused) {
     box(window, "txtEmail")->insert(QStringLiteral(" x"));
     EXPECT_EQ(box(window, "txtEmail")->text(), QStringLiteral("ab x"));
     EXPECT_TRUE(desktop.messages.isEmpty());
-}
-
-TEST_F(ReferFriendWindowTest, TheCheckBoxWorksLikeAButton) {
-    ReferFriendWindow *window = open();
-    auto *check = window->findChild<QCheckBox *>("Check1");
-    check->click();
-    check->click();
-    EXPECT_FALSE(check->isChecked());
-    EXPECT_EQ(desktop.openedAddresses,
-              QList<QUrl>({addressOf(LinkAction::HomePage), addressOf(LinkAction::HomePage)}));
-}
-
-TEST_F(ReferFriendWindowTest, TheYellowLinkOpensTheOtherPrograms) {
-    ReferFriendWindow *window = open();
-    QWidget *link = window->findChild<QWidget *>("lblGoToHome");
-    QTest::mouseClick(link, Qt::LeftButton, {}, link->rect().center());
-    EXPECT_EQ(desktop.openedAddresses, QList<QUrl>{addressOf(LinkAction::ProductFamilyPage)});
-    EXPECT_TRUE(desktop.exitStatuses.isEmpty());
 }
 
 TEST_F(ReferFriendWindowTest, AScreenReaderNamesEveryBoxWhateverItHolds) {

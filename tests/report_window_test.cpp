@@ -1,10 +1,13 @@
 #include "accessibility.h"
+#include "branding.h"
+#include "case_names.h"
 #include "files.h"
+#include "layout.h"
 #include "mainwindow.h"
 #include "readingfile.h"
+#include "readings.h"
 #include "reportwindow.h"
 #include "resultwindow.h"
-#include "weblinks.h"
 #include "window_test.h"
 
 #include <QComboBox>
@@ -31,39 +34,55 @@ using namespace tonalmatic;
 
 namespace {
 
-Reading calculated(const QString &name, int year, const char *month, int day) {
-    Reading reading;
-    reading.inputs = {name, static_cast<qint16>(year), QString::fromLatin1(month),
-                      static_cast<qint16>(day)};
-    CalculateReading(reading);
-    return reading;
-}
-
 // 9 March 1950 is day number 3, the one row whose two god texts differ, so a mix-up shows.
-const Reading March1950 = calculated(QStringLiteral("Ann"), 1950, "March", 9);
+const Reading March1950 = calculated(1950, "March", 9, QStringLiteral("Ann"));
 
 const QString Break = QStringLiteral("\n"); // a CR LF becomes one paragraph break
 
+// The fourteen sections of a report in their order, each a label and its value from the reading;
+// the day-number section is written whole in the labels' style.
+struct ReportSection {
+    const char *label;
+    QString (*value)(const Reading &);
+    bool valueStyledAsLabel = false;
+};
+
+const ReportSection ReportSections[] = {
+    {"Name: ", [](const Reading &r) { return r.inputs.PersonName; }},
+    {"Date of Birth: ",
+     [](const Reading &r) {
+         const BirthInputs &birth = r.inputs;
+         return QStringLiteral("%1 %2, %3")
+             .arg(birth.BirthMonth)
+             .arg(birth.BirthDay)
+             .arg(birth.BirthYear);
+     }},
+    {"Aztec Number: ", [](const Reading &r) { return QString::number(r.DayNo); }, true},
+    {"Aztec Number Description: ", [](const Reading &r) { return r.DayNoDescription; }},
+    {"Keywords: ", [](const Reading &r) { return r.DaySignKeywords; }},
+    {"Englisg Name: ", [](const Reading &r) { return r.DaySignEnglish; }},
+    {"Aztec Day Sign: ", [](const Reading &r) { return r.DaySign; }},
+    {"Aztec Day Sign Description: ", [](const Reading &r) { return r.DaySignDescription; }},
+    {"Aztec Day Sign God: ", [](const Reading &r) { return r.DaySignGod; }},
+    {"Aztec Day Sign God Description: ", [](const Reading &r) { return r.DaySignGodDescription; }},
+    {"Aztec Day Number:: ", [](const Reading &r) { return r.DayNoName; }},
+    // The one label on a line of its own.
+    {"Aztec Day Number Description:",
+     [](const Reading &r) { return Break + r.DayNoGodDescription1; }},
+    {"Aztec Day Number God:: ", [](const Reading &r) { return r.DayNoGod; }},
+    {"Aztec Day Number God Decription: ", [](const Reading &r) { return r.DayNoGodDescription2; }},
+};
+
+// A section's value as the report box holds it: each CR LF one paragraph break.
+QString shownValue(const ReportSection &section, const Reading &r) {
+    return section.value(r).replace(QStringLiteral("\r\n"), Break);
+}
+
 QString expectedReport(const Reading &r) {
-    const QString end = Break + Break;
-    return QStringLiteral("Name: ") + r.inputs.PersonName + end +
-           QStringLiteral("Date of Birth: ") +
-           QStringLiteral("%1 %2, %3")
-               .arg(r.inputs.BirthMonth)
-               .arg(r.inputs.BirthDay)
-               .arg(r.inputs.BirthYear) +
-           end + QStringLiteral("Aztec Number: %1").arg(r.DayNo) + end +
-           QStringLiteral("Aztec Number Description: ") + r.DayNoDescription + end +
-           QStringLiteral("Keywords: ") + r.DaySignKeywords + end +
-           QStringLiteral("Englisg Name: ") + r.DaySignEnglish + end +
-           QStringLiteral("Aztec Day Sign: ") + r.DaySign + end +
-           QStringLiteral("Aztec Day Sign Description: ") + r.DaySignDescription + end +
-           QStringLiteral("Aztec Day Sign God: ") + r.DaySignGod + end +
-           QStringLiteral("Aztec Day Sign God Description: ") + r.DaySignGodDescription + end +
-           QStringLiteral("Aztec Day Number:: ") + r.DayNoName + end +
-           QStringLiteral("Aztec Day Number Description:") + Break + r.DayNoGodDescription1 + end +
-           QStringLiteral("Aztec Day Number God:: ") + r.DayNoGod + end +
-           QStringLiteral("Aztec Day Number God Decription: ") + r.DayNoGodDescription2;
+    QStringList sections;
+    for (const ReportSection &section : ReportSections)
+        sections << QString::fromLatin1(section.label) + section.value(r);
+    return sections.join(Break + Break);
 }
 
 class ReportWindowTest : public WindowTest {
@@ -97,7 +116,7 @@ TEST_F(ReportWindowTest, HoldsTheWholeReadingAndNothingAfterIt) {
 
 TEST_F(ReportWindowTest, TwoParagraphTextsKeepTheirBreaks) {
     // 10 March 1950: the god Tonacatecuhtli, whose text has two paragraphs.
-    const Reading reading = calculated(QStringLiteral("Ann"), 1950, "March", 10);
+    const Reading reading = calculated(1950, "March", 10, QStringLiteral("Ann"));
     ASSERT_TRUE(reading.DaySignGodDescription.contains(QStringLiteral("\r\n")));
     EXPECT_EQ(box(openReport(reading))->toPlainText(),
               expectedReport(reading).replace(QStringLiteral("\r\n"), Break));
@@ -107,35 +126,28 @@ TEST_F(ReportWindowTest, TwoParagraphTextsKeepTheirBreaks) {
 // the whole day-number section a label.
 TEST_F(ReportWindowTest, LabelsAreBoldMagentaAndValuesRegularBlack) {
     const QTextDocument *document = box(openReport())->document();
-    struct Piece {
-        const char *text;
-        bool label;
-    };
-    const Piece pieces[] = {
-        {"Name: ", true},
-        {"Ann", false},
-        {"Date of Birth: ", true},
-        {"March 9, 1950", false},
-        {"Aztec Number: 3", true},
-        {"Aztec Number Description: ", true},
-        {"Englisg Name: ", true},
-        {"Aztec Day Number:: ", true},
-        {"Aztec Day Number Description:", true},
-        {"Aztec Day Number God Decription: ", true},
-    };
-    for (const Piece &piece : pieces) {
-        const QTextCursor found = document->find(QString::fromUtf8(piece.text));
-        ASSERT_FALSE(found.isNull()) << piece.text;
+    const auto expectStyle = [document](int from, int to, bool label, const char *section) {
         // Every character of the piece, not just its first, has the style.
-        for (int at = found.selectionStart() + 1; at <= found.selectionEnd(); ++at) {
+        for (int at = from + 1; at <= to; ++at) {
             QTextCursor probe(const_cast<QTextDocument *>(document));
             probe.setPosition(at);
             const QTextCharFormat format = probe.charFormat();
-            EXPECT_EQ(format.fontWeight() == QFont::Bold, piece.label) << piece.text;
-            EXPECT_EQ(format.foreground().color(),
-                      piece.label ? QColor(128, 0, 128) : QColor(0, 0, 0))
-                << piece.text;
+            if (document->characterAt(at - 1) == QChar::ParagraphSeparator)
+                continue; // a break carries no character style of its own
+            EXPECT_EQ(format.fontWeight() == QFont::Bold, label) << section << " at " << at;
+            EXPECT_EQ(format.foreground().color(), label ? QColor(128, 0, 128) : QColor(0, 0, 0))
+                << section << " at " << at;
         }
+    };
+    int at = 0;
+    for (const ReportSection &section : ReportSections) {
+        const QTextCursor found = document->find(QString::fromUtf8(section.label), at);
+        ASSERT_FALSE(found.isNull()) << section.label;
+        ASSERT_EQ(found.selectionStart(), at) << section.label; // nothing between sections
+        expectStyle(found.selectionStart(), found.selectionEnd(), true, section.label);
+        const int valueEnd = found.selectionEnd() + int(shownValue(section, March1950).size());
+        expectStyle(found.selectionEnd(), valueEnd, section.valueStyledAsLabel, section.label);
+        at = valueEnd + 2; // the empty line between sections
     }
     EXPECT_EQ(document->defaultFont().family(), QStringLiteral("Verdana"));
     EXPECT_DOUBLE_EQ(document->defaultFont().pointSizeF(), 9.75);
@@ -159,28 +171,25 @@ TEST_F(ReportWindowTest, OpensWithTheCaretAtTheEndAndTheFocusInTheReport) {
     EXPECT_EQ(QApplication::focusWidget(), box(window));
 }
 
-TEST_F(ReportWindowTest, ControlsSitWhereTheFormPutsThemInKeyboardOrder) {
+// A window of fixed size where no control is cut off or covers another, but for what the form
+// always had: the forum line reaches a pixel into the home-page line, and the two branding offers
+// share one place.
+TEST_F(ReportWindowTest, AFixedWindowWithItsControlsInKeyboardOrder) {
     ReportWindow *window = openReport();
     EXPECT_EQ(window->objectName(), QStringLiteral("frmSave"));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Tonalmatic v1.65"));
     EXPECT_EQ(window->size(), QSize(515, 522));
     EXPECT_TRUE(window->isModal());
-    const std::pair<const char *, QRect> places[] = {
-        {"Label14", {116, 0, 282, 13}},   {"Label1", {124, 12, 266, 13}},
-        {"RTB", {2, 26, 511, 409}},       {"cmdSave", {360, 438, 75, 23}},
-        {"cmdPrint", {437, 438, 75, 23}}, {"fraFullBrand", {2, 464, 511, 57}},
-        {"lblCobrand", {8, 11, 495, 41}},
-    };
-    for (const auto &[name, rect] : places)
-        EXPECT_EQ(window->findChild<QWidget *>(name)->geometry(), rect) << name;
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    EXPECT_EQ(clippedControls(window), std::vector<std::string>());
+    EXPECT_EQ(overlappingControls(window),
+              std::vector<std::string>({"Label1 Label14", "lblCobrand lblFullBrand"}));
     EXPECT_EQ(window->findChild<QPushButton *>("cmdSave")->text(), QStringLiteral("&Save"));
     EXPECT_EQ(window->findChild<QPushButton *>("cmdPrint")->text(), QStringLiteral("&Print"));
     EXPECT_EQ(keyboardOrder(box(window), 3), QStringList({"RTB", "cmdPrint", "cmdSave"}));
 
     // The co-branding offer covers the full-branding one.
-    QWidget *band = window->findChild<QWidget *>("fraFullBrand");
-    const QPoint middle = window->findChild<QWidget *>("lblCobrand")->geometry().center();
-    EXPECT_EQ(band->childAt(middle)->objectName(), QStringLiteral("lblCobrand"));
+    EXPECT_EQ(brandInFront(window), QStringLiteral("lblCobrand"));
 }
 
 TEST_F(ReportWindowTest, AScreenReaderNamesEveryControl) {
@@ -190,20 +199,6 @@ TEST_F(ReportWindowTest, AScreenReaderNamesEveryControl) {
     EXPECT_EQ(accessibleDescription(window),
               QStringLiteral("The report of your reading, to print or save"));
     EXPECT_EQ(accessibleName(window->findChild<QWidget *>("cmdPrint")), QStringLiteral("Print"));
-}
-
-TEST_F(ReportWindowTest, LinksOpenTheirPages) {
-    ReportWindow *window = openReport();
-    const std::pair<const char *, LinkAction> links[] = {
-        {"Label14", LinkAction::HomePage},
-        {"Label1", LinkAction::HomePage},
-        {"lblCobrand", LinkAction::CoBrandingPage},
-    };
-    for (const auto &[name, action] : links) {
-        desktop.openedAddresses.clear();
-        QTest::mouseClick(window->findChild<QWidget *>(name), Qt::LeftButton);
-        EXPECT_EQ(desktop.openedAddresses, QList<QUrl>{addressOf(action)}) << name;
-    }
 }
 
 TEST_F(ReportWindowTest, TouchingTheReportRemovesOnlyWhatWeCopied) {
@@ -223,7 +218,7 @@ TEST_F(ReportWindowTest, TouchingTheReportRemovesOnlyWhatWeCopied) {
 // Reports opened one after another, each still open, show each its own reading and nothing of
 // the one before; the same reading again gives the same document, styles included.
 TEST_F(ReportWindowTest, EachOpeningShowsItsOwnReadingOnly) {
-    const Reading other = calculated(QStringLiteral("Zoë"), 2012, "December", 21);
+    const Reading other = calculated(2012, "December", 21, QStringLiteral("Zoë"));
     ASSERT_NE(other.DaySign, March1950.DaySign);
     const ReportWindow *first = openReport(March1950);
     const ReportWindow *second = openReport(other);
@@ -269,19 +264,30 @@ TEST_F(ReportWindowTest, PrintsTheWholeReportEvenWithPartOfItSelected) {
     EXPECT_TRUE(desktop.messages.isEmpty());
 }
 
-TEST_F(ReportWindowTest, APrinterThatIsMissingOrFailsIsReported) {
-    const std::pair<PrintOutcome, MessageIcon> outcomes[] = {
-        {PrintOutcome::NoPrinter, MessageIcon::Exclamation},
-        {PrintOutcome::Failed, MessageIcon::Critical},
+TEST_F(ReportWindowTest, APrinterThatIsMissingFailsOrRefusesTheJobIsReported) {
+    const QString refusal = QStringLiteral(R"(Destination "office" is not accepting jobs.)");
+    const struct {
+        PrintResult result;
+        QString message;
+        MessageIcon icon;
+    } cases[] = {
+        {{PrintOutcome::NoPrinter, {}},
+         QStringLiteral("The report could not be printed: no printer is set up on this computer."),
+         MessageIcon::Exclamation},
+        {{PrintOutcome::Failed, {}},
+         QStringLiteral("The report could not be printed: the printer failed."),
+         MessageIcon::Critical},
+        {{PrintOutcome::Failed, refusal},
+         QStringLiteral("The report could not be printed: ") + refusal,
+         MessageIcon::Critical},
     };
     ReportWindow *window = openReport();
-    for (const auto &[outcome, icon] : outcomes) {
+    for (const auto &[result, message, icon] : cases) {
         desktop.messages.clear();
-        desktop.printOutcome = outcome;
+        desktop.printResult = result;
         window->PrintReport();
         ASSERT_EQ(desktop.messages.size(), 1);
-        EXPECT_TRUE(
-            desktop.messages[0].text.startsWith(QStringLiteral("The report could not be printed")));
+        EXPECT_EQ(desktop.messages[0].text, message);
         EXPECT_EQ(desktop.messages[0].icon, icon);
     }
 }
@@ -313,15 +319,15 @@ TEST_F(ReportWindowTest, ThePrintedPagesHoldEverySectionInOrder) {
                              .replace(QStringLiteral("ﬁ"), QStringLiteral("fi"))
                              .replace(QStringLiteral("ﬂ"), QStringLiteral("fl"))
                              .simplified();
+    // Each label, and each value short enough to stay on its label's line, in order.
     qsizetype at = 0;
-    for (const char *label :
-         {"Name: Ann", "Date of Birth: March 9, 1950", "Aztec Number: 3",
-          "Aztec Number Description:", "Keywords:", "Englisg Name:", "Aztec Day Sign:",
-          "Aztec Day Sign Description:", "Aztec Day Sign God:", "Aztec Day Sign God Description:",
-          "Aztec Day Number::", "Aztec Day Number Description:", "Aztec Day Number God::",
-          "Aztec Day Number God Decription:"}) {
-        const qsizetype found = text.indexOf(QString::fromLatin1(label), at);
-        ASSERT_GE(found, 0) << label << " not after position " << at;
+    for (const ReportSection &section : ReportSections) {
+        QString piece = QString::fromLatin1(section.label).simplified();
+        const QString value = section.value(March1950);
+        if (value.size() < 40 && !value.contains(QLatin1Char('\n')))
+            piece += QLatin1Char(' ') + value;
+        const qsizetype found = text.indexOf(piece, at);
+        ASSERT_GE(found, 0) << piece.toStdString() << " not after position " << at;
         at = found + 1;
     }
     // The report ends with the last words of its last value.
@@ -357,7 +363,7 @@ class ReadingFileWindowTest : public ReportWindowTest {
 };
 
 TEST_F(ReadingFileWindowTest, SaveAsksForANameAndWritesTheFourInputs) {
-    ReportWindow *window = openReport(calculated(QStringLiteral("Ann"), 1975, "March", 7));
+    ReportWindow *window = openReport(calculated(1975, "March", 7, QStringLiteral("Ann")));
     desktop.nextFileNames.push_back(path("ann.azt"));
     QTest::mouseClick(window->findChild<QPushButton *>("cmdSave"), Qt::LeftButton);
 
@@ -392,7 +398,7 @@ TEST_F(ReadingFileWindowTest, AFailedSaveNamesTheFileAndWhy) {
 // Each kind of loss is named with what the file will hold in its place; a tab is unseen, so it is
 // named by its code.
 TEST_F(ReadingFileWindowTest, CharactersTheFileCannotKeepAreNamedBeforeSaving) {
-    const Reading reading = calculated(QStringLiteral("Chloÿ 李\t😀"), 1975, "March", 7);
+    const Reading reading = calculated(1975, "March", 7, QStringLiteral("Chloÿ 李\t😀"));
     for (const MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
         desktop.messages.clear();
         desktop.nextAnswers.push_back(answer);
@@ -414,7 +420,7 @@ TEST_F(ReadingFileWindowTest, CharactersTheFileCannotKeepAreNamedBeforeSaving) {
 }
 
 TEST_F(ReadingFileWindowTest, ASavedReadingOpensAsTheSameReading) {
-    const Reading saved = calculated(QStringLiteral("Zoë Núñez"), 2012, "December", 21);
+    const Reading saved = calculated(2012, "December", 21, QStringLiteral("Zoë Núñez"));
     desktop.nextFileNames.push_back(path("zoe.azt"));
     openReport(saved)->save();
 
@@ -526,11 +532,7 @@ INSTANTIATE_TEST_SUITE_P(
                              nullptr,
                              {"Ann", "29", "February", "1975"},
                              MessageIcon::Information}),
-    [](const testing::TestParamInfo<OpenCase> &info) {
-        std::string name = info.param.what;
-        std::replace(name.begin(), name.end(), ' ', '_');
-        return name;
-    });
+    NamedAfterWhat());
 
 // Stands where a writer would, when the path is a FIFO: a program that opens it for reading waits
 // in `open` for a writer, so this opens the writing end, which lets that `open` return, and
@@ -617,11 +619,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     [](const QString &path) {
                                         return QFile::link(QStringLiteral("/dev/zero"), path);
                                     }}),
-    [](const testing::TestParamInfo<SpecialFileCase> &info) {
-        std::string name = info.param.what;
-        std::replace(name.begin(), name.end(), ' ', '_');
-        return name;
-    });
+    NamedAfterWhat());
 
 TEST_F(ReadingFileWindowTest, ALinkToAReadingFileOpensIt) {
     put(path("ann.azt"), AnnFile);

@@ -1,7 +1,7 @@
 #include "accessibility.h"
 #include "catalogues.h"
 #include "mainwindow.h"
-#include "reading.h"
+#include "readings.h"
 #include "resultwindow.h"
 #include "window_test.h"
 
@@ -14,14 +14,6 @@
 using namespace tonalmatic;
 
 namespace {
-
-Reading calculated(int year, const char *month, int day) {
-    Reading reading;
-    reading.inputs = {QStringLiteral("Ana"), static_cast<qint16>(year), QString::fromLatin1(month),
-                      static_cast<qint16>(day)};
-    CalculateReading(reading);
-    return reading;
-}
 
 class ResultWindowTest : public WindowTest {
   protected:

@@ -1,3 +1,4 @@
+#include "case_names.h"
 #include "scrambler.h"
 
 #include <gtest/gtest.h>
@@ -54,10 +55,15 @@ LostCharacter pastLastCode(const char16_t *character) {
 }
 
 struct LossCase {
+    const char *what;
     const char16_t *text;
     const char16_t *comesBack;
     QList<LostCharacter> lost;
 };
+
+void PrintTo(const LossCase &c, std::ostream *out) {
+    *out << c.what;
+}
 
 class ScramblerLoss : public testing::TestWithParam<LossCase> {};
 
@@ -70,18 +76,26 @@ TEST_P(ScramblerLoss, SaysWhatDoesNotComeBackAndHow) {
 INSTANTIATE_TEST_SUITE_P(
     Names, ScramblerLoss,
     testing::Values(
-        LossCase{u"Zoë Núñez Jürgen", u"Zoë Núñez Jürgen", {}}, // Latin-1
-        LossCase{u"Œuvre €5 – “x”", u"Œuvre €5 – “x”", {}},     // Windows-1252 only
-        LossCase{u"Ÿves Ÿÿ", u"Ÿves Ÿ", {pastLastCode(u"ÿ")}},
-        LossCase{u"A\tB\r\nC\x7f\x81\t",
+        LossCase{"Latin-1", u"Zoë Núñez Jürgen", u"Zoë Núñez Jürgen", {}},
+        LossCase{"Windows-1252 only", u"Œuvre €5 – “x”", u"Œuvre €5 – “x”", {}},
+        LossCase{"y diaeresis past the last code", u"Ÿves Ÿÿ", u"Ÿves Ÿ", {pastLastCode(u"ÿ")}},
+        LossCase{"controls and an unassigned byte",
+                 u"A\tB\r\nC\x7f\x81\t",
                  u"ABC",
                  {asControl(u"\t"), asControl(u"\r"), asControl(u"\n"), asControl(u"\x7f"),
                   asControl(u"\x81")}}, // 0x81 is one of the code page's unassigned bytes
-        LossCase{u"a\x85z", u"a?z", {asQuestionMark(u"\x85")}}, // a control the code page lacks
-        LossCase{u"李 Li", u"? Li", {asQuestionMark(u"李")}},
-        LossCase{u"A\U0001F600B\U0001F600", u"A?B?", {asQuestionMark(u"\U0001F600")}},
-        LossCase{u"a\xD800z", u"a?z", {asQuestionMark(u"\xFFFD")}}, // a lone surrogate
-        LossCase{u"ÿ李\t", u"?", {pastLastCode(u"ÿ"), asQuestionMark(u"李"), asControl(u"\t")}}));
+        LossCase{"control the code page lacks", u"a\x85z", u"a?z", {asQuestionMark(u"\x85")}},
+        LossCase{"outside the code page", u"李 Li", u"? Li", {asQuestionMark(u"李")}},
+        LossCase{"outside the basic plane",
+                 u"A\U0001F600B\U0001F600",
+                 u"A?B?",
+                 {asQuestionMark(u"\U0001F600")}},
+        LossCase{"lone surrogate", u"a\xD800z", u"a?z", {asQuestionMark(u"\xFFFD")}},
+        LossCase{"every kind at once",
+                 u"ÿ李\t",
+                 u"?",
+                 {pastLastCode(u"ÿ"), asQuestionMark(u"李"), asControl(u"\t")}}),
+    NamedAfterWhat());
 
 // What each kind of loss promises, held against what scrambling does to every character.
 TEST(Scrambler, EveryCharacterComesBackAsItsLossSays) {

@@ -1,6 +1,8 @@
 // Start-up in its order: the refusal of a second copy, the reminder before any window, and the
 // branding draw on the first main window.
+#include "branding.h"
 #include "brandingdraw.h"
+#include "case_names.h"
 #include "lifecycle.h"
 #include "mainwindow.h"
 #include "program.h"
@@ -130,8 +132,8 @@ class InFrontBeforeTheDraw : public QObject {
 // The same with the program's own windows.
 class ProgramStartTest : public WindowTest {
   protected:
-    // The label whose place shows on the start-up main window, with `inFrontBefore` in front
-    // when the draw comes, or the labels as built.
+    // The label in front on the start-up main window, with `inFrontBefore` in front when the draw
+    // comes, or the labels as built.
     QString brandInFrontAfterStart(double draw, const char *inFrontBefore = nullptr) {
         desktop.nextDraws = {draw};
         std::optional<InFrontBeforeTheDraw> before;
@@ -139,30 +141,37 @@ class ProgramStartTest : public WindowTest {
             before.emplace(inFrontBefore);
         startProgram();
         auto *window = topLevel<MainWindow>("frmMain");
-        if (!window)
-            return {};
-        const QWidget *band = window->findChild<QWidget *>("fraFullBrand");
-        const QPoint middle = window->findChild<QWidget *>("lblFullBrand")->geometry().center();
-        return band->childAt(middle)->objectName();
+        return window ? brandInFront(window) : QString();
     }
 };
 
-TEST_F(ProgramStartTest, AnOddDrawBringsTheCoBrandForward) {
-    EXPECT_EQ(brandInFrontAfterStart(0.0), QStringLiteral("lblCobrand")); // n = 1
+struct BrandDraw {
+    const char *what;
+    double draw;
+    const char *inFrontBefore; // nullptr: as built, the full brand in front
+    const char *inFrontAfter;
+};
+
+void PrintTo(const BrandDraw &c, std::ostream *out) {
+    *out << c.what;
 }
 
-TEST_F(ProgramStartTest, AnEvenDrawBringsTheFullBrandForward) {
-    EXPECT_EQ(brandInFrontAfterStart(0.5, "lblCobrand"), QStringLiteral("lblFullBrand")); // n = 4
+class BrandDrawTest : public ProgramStartTest, public testing::WithParamInterface<BrandDraw> {};
+
+TEST_P(BrandDrawTest, PutsItsLabelInFront) {
+    const BrandDraw &c = GetParam();
+    EXPECT_EQ(brandInFrontAfterStart(c.draw, c.inFrontBefore), QString::fromLatin1(c.inFrontAfter));
 }
 
-// Seven moves neither label: the one in front stays, whichever it is.
-TEST_F(ProgramStartTest, SevenLeavesTheFullBrandAsBuilt) {
-    EXPECT_EQ(brandInFrontAfterStart(0.99), QStringLiteral("lblFullBrand"));
-}
-
-TEST_F(ProgramStartTest, SevenLeavesTheCoBrandWhereItWas) {
-    EXPECT_EQ(brandInFrontAfterStart(0.99, "lblCobrand"), QStringLiteral("lblCobrand"));
-}
+// The draw n = 7 moves neither label: the one in front stays, whichever it is.
+INSTANTIATE_TEST_SUITE_P(
+    Draws, BrandDrawTest,
+    testing::Values(
+        BrandDraw{"odd brings the co-brand forward", 0.0, nullptr, "lblCobrand"},           // n = 1
+        BrandDraw{"even brings the full brand forward", 0.5, "lblCobrand", "lblFullBrand"}, // n = 4
+        BrandDraw{"seven leaves the full brand as built", 0.99, nullptr, "lblFullBrand"},
+        BrandDraw{"seven leaves the co-brand where it was", 0.99, "lblCobrand", "lblCobrand"}),
+    NamedAfterWhat());
 
 TEST_F(ProgramStartTest, AMainWindowAfterBackIsNotDrawnAgain) {
     installNavigator();
@@ -175,9 +184,7 @@ TEST_F(ProgramStartTest, AMainWindowAfterBackIsNotDrawnAgain) {
 
     auto *again = topLevel<MainWindow>("frmMain");
     ASSERT_NE(again, nullptr);
-    const QWidget *band = again->findChild<QWidget *>("fraFullBrand");
-    const QPoint middle = again->findChild<QWidget *>("lblFullBrand")->geometry().center();
-    EXPECT_EQ(band->childAt(middle)->objectName(), QStringLiteral("lblFullBrand"));
+    EXPECT_EQ(brandInFront(again), QStringLiteral("lblFullBrand"));
 }
 
 TEST_F(ProgramStartTest, ASecondCopyShowsNoWindow) {

@@ -1,10 +1,17 @@
+// Every link of the program opens its one fixed address in the browser, and the window stays.
 #include "aboutwindow.h"
+#include "case_names.h"
 #include "linklabel.h"
 #include "mainwindow.h"
-#include "reading.h"
+#include "readings.h"
+#include "referfriendwindow.h"
+#include "reportwindow.h"
 #include "resultwindow.h"
 #include "weblinks.h"
 #include "window_test.h"
+
+#include <QAbstractButton>
+#include <QLabel>
 
 using namespace tonalmatic;
 
@@ -18,6 +25,7 @@ const QString FullBrand = QStringLiteral("https://help.example.net/fully-branded
 const QString CoBrand = QStringLiteral("https://help.example.net/co-brand.html");
 const QString Download =
     QStringLiteral("https://tonalmatic.example.com/tonalmatic/download-tonalmatic.html");
+const QString ProductFamily = QStringLiteral("https://tonalmatic.example.com/halvaneware");
 
 TEST(LinkActions, OpenTheirFixedAddresses) {
     FakePlatform desktop;
@@ -28,7 +36,7 @@ TEST(LinkActions, OpenTheirFixedAddresses) {
         {OpenFullBrandingPage, FullBrand},
         {OpenCoBrandingPage, CoBrand},
         {OpenDownloadPage, Download},
-        {OpenProductFamilyPage, QStringLiteral("https://tonalmatic.example.com/halvaneware")},
+        {OpenProductFamilyPage, ProductFamily},
     };
     for (const auto &[action, address] : actions) {
         desktop.openedAddresses.clear();
@@ -46,7 +54,9 @@ TEST(LinkActions, NoBrowserChangesNothing) {
     EXPECT_TRUE(desktop.messages.isEmpty());
 }
 
-enum class Via { Menu, Label };
+// How a person follows a link: a menu entry, a click on a link label, a click on a link label
+// that lies behind its partner until brought forward, or a button.
+enum class Via { Menu, Label, LabelBehind, Button };
 
 struct Link {
     const char *window;
@@ -55,73 +65,76 @@ struct Link {
     QString address;
 };
 
-class WindowLinkTest : public WindowTest, public testing::WithParamInterface<Link> {};
-
-QWidget *openWindow(const char *name) {
-    QWidget *window = nullptr;
-    if (qstrcmp(name, "frmMain") == 0) {
-        window = new MainWindow;
-    } else if (qstrcmp(name, "frmAztecAstrology") == 0) {
-        Reading reading;
-        reading.inputs = {{}, 2012, QStringLiteral("December"), 21};
-        CalculateReading(reading);
-        window = new ResultWindow(reading);
-    } else {
-        window = new AboutWindow;
-    }
-    window->show();
-    return window;
-}
-
-TEST_P(WindowLinkTest, OpensItsAddress) {
-    const Link &link = GetParam();
-    QWidget *window = openWindow(link.window);
-    if (link.via == Via::Menu) {
-        window->findChild<QAction *>(link.name)->trigger();
-    } else {
-        auto *label = window->findChild<LinkLabel *>(link.name);
-        ASSERT_NE(label, nullptr);
-        EXPECT_EQ(label->cursor().shape(), Qt::PointingHandCursor);
-        QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(4, 4));
-    }
-    EXPECT_EQ(desktop.openedAddresses, QList<QUrl>{QUrl(link.address)});
-    EXPECT_EQ(visibleWindows(), QStringList{QString::fromLatin1(link.window)});
-}
-
+// Every link of every window, each with the one address it opens.
 const Link windowLinks[] = {
     {"frmMain", Via::Label, "Label14", Home},
     {"frmMain", Via::Label, "lblFullBrand", FullBrand},
+    {"frmMain", Via::LabelBehind, "lblCobrand", CoBrand},
     {"frmMain", Via::Menu, "mnuOnline", Help},
     {"frmMain", Via::Menu, "mnuVisit", Home},
     {"frmMain", Via::Menu, "mnuUpdate", Download},
     {"frmMain", Via::Menu, "mnuDonate", Donate},
     {"frmAztecAstrology", Via::Label, "Label14", Home},
     {"frmAztecAstrology", Via::Label, "lblFullBrand", FullBrand},
+    {"frmAztecAstrology", Via::LabelBehind, "lblCobrand", CoBrand},
     {"frmAztecAstrology", Via::Menu, "mnuOnline", Help},
     {"frmAztecAstrology", Via::Menu, "mnuVisit", Home},
     {"frmAztecAstrology", Via::Menu, "mnuUpdate", Download},
     {"frmAztecAstrology", Via::Menu, "mnuDonate", Donate},
+    {"frmSave", Via::Label, "Label14", Home},
+    {"frmSave", Via::Label, "Label1", Home},
+    {"frmSave", Via::Label, "lblCobrand", CoBrand}, // the co-brand covers the full brand here
     {"frmAbout", Via::Label, "lblHomePage", Home},
     {"frmAbout", Via::Label, "lblCobrand", FullBrand}, // under the full-branding offer
+    {"frmNagScreen2", Via::Button, "Check1", Home},
+    {"frmNagScreen2", Via::Label, "lblGoToHome", ProductFamily},
 };
 
 void PrintTo(const Link &link, std::ostream *out) {
     *out << link.window << ' ' << link.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, WindowLinkTest, testing::ValuesIn(windowLinks));
-
-TEST_F(WindowTest, CoBrandingLabelsOpenTheCoBrandPage) {
-    for (const char *name : {"frmMain", "frmAztecAstrology"}) {
-        QWidget *window = openWindow(name);
-        // The co-branding label lies behind its partner; bring it forward to reach it.
-        auto *label = window->findChild<LinkLabel *>("lblCobrand");
-        label->raise();
-        desktop.openedAddresses.clear();
-        QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(4, 4));
-        EXPECT_EQ(desktop.openedAddresses, QList<QUrl>{QUrl(CoBrand)}) << name;
-        delete window;
-    }
+QWidget *openWindow(const char *name) {
+    QWidget *window = nullptr;
+    if (qstrcmp(name, "frmMain") == 0)
+        window = new MainWindow;
+    else if (qstrcmp(name, "frmAztecAstrology") == 0)
+        window = new ResultWindow(calculated(2012, "December", 21));
+    else if (qstrcmp(name, "frmSave") == 0)
+        window = new ReportWindow(calculated(2012, "December", 21));
+    else if (qstrcmp(name, "frmNagScreen2") == 0)
+        window = new ReferFriendWindow;
+    else
+        window = new AboutWindow;
+    window->show();
+    return window;
 }
+
+class WindowLinkTest : public WindowTest, public testing::WithParamInterface<Link> {};
+
+TEST_P(WindowLinkTest, OpensItsAddressAndKeepsTheWindow) {
+    const Link &link = GetParam();
+    QWidget *window = openWindow(link.window);
+    if (link.via == Via::Menu) {
+        window->findChild<QAction *>(link.name)->trigger();
+    } else if (link.via == Via::Button) {
+        auto *button = window->findChild<QAbstractButton *>(link.name);
+        ASSERT_NE(button, nullptr);
+        button->click();
+        EXPECT_FALSE(button->isChecked()); // a check box that works as a button
+    } else {
+        auto *label = window->findChild<QLabel *>(link.name);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->cursor().shape(), Qt::PointingHandCursor);
+        if (link.via == Via::LabelBehind)
+            label->raise();
+        QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(4, 4));
+    }
+    EXPECT_EQ(desktop.openedAddresses, QList<QUrl>{QUrl(link.address)});
+    EXPECT_EQ(visibleWindows(), QStringList{QString::fromLatin1(link.window)});
+    EXPECT_TRUE(desktop.exitStatuses.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, WindowLinkTest, testing::ValuesIn(windowLinks), NamedAfterWhat());
 
 } // namespace

@@ -1,7 +1,9 @@
-// The description boxes' clipboard clearing against a real X server: only what this program put
-// on the clipboard or the selection may go; another program's text stays.
-#include "platform.h"
-#include "xvfb_server.h"
+// The program's clipboard clearing against a real X server: only what this program put on the
+// clipboard or the selection may go; another program's text stays.
+#include "case_names.h"
+#include "clipboardguard.h"
+#include "process_group.h"
+#include "xsession.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -10,22 +12,48 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
+#include <optional>
 
 using namespace tonalmatic;
 
 namespace {
 
-constexpr int WaitMs = 5000;
+constexpr int WaitMs = 20000;
 
-class X11ClipboardTest : public testing::Test {
+QClipboard *clipboard() {
+    return QApplication::clipboard();
+}
+
+// Where this program put text of its own, over what another program copied to both places.
+struct OurText {
+    const char *what;
+    std::optional<QClipboard::Mode> place; // none: both places are the other program's
+};
+
+void PrintTo(const OurText &ours, std::ostream *out) {
+    *out << ours.what;
+}
+
+class X11ClipboardTest : public testing::TestWithParam<OurText> {
   protected:
     static void SetUpTestSuite() {
-        server = std::make_unique<XvfbServer>();
+        if (!Xvfb::installed())
+            return;
+        server = std::make_unique<Xvfb>("1024x768x24");
         if (!server->running())
             return;
-        qputenv("DISPLAY", server->display().toLocal8Bit());
-        qputenv("QT_QPA_PLATFORM", "xcb");
+        home = std::make_unique<ScratchHome>();
+        // This process and the other program it starts use the private display, a home of their
+        // own and no session bus of the person running the tests.
+        const std::vector<std::string> sealed =
+            home->environment({"DISPLAY=" + server->displayName()});
+        clearenv();
+        for (const std::string &variable : sealed) {
+            const size_t equals = variable.find('=');
+            setenv(variable.substr(0, equals).c_str(), variable.substr(equals + 1).c_str(), 1);
+        }
         static int argc = 1;
         static char name[] = "x11_clipboard_test";
         static char *argv[] = {name, nullptr};
@@ -34,70 +62,66 @@ class X11ClipboardTest : public testing::Test {
 
     static void TearDownTestSuite() {
         application.reset();
+        home.reset();
         server.reset();
     }
 
     void SetUp() override {
-        if (!application)
-            GTEST_SKIP() << "no X server could be started (is Xvfb installed?)";
+        if (!Xvfb::installed())
+            GTEST_SKIP() << "Xvfb is not installed";
+        ASSERT_TRUE(server->running()) << server->error();
+        ASSERT_TRUE(application);
     }
 
-    void TearDown() override {
-        if (holder) {
-            holder->kill();
-            holder->waitForFinished();
-        }
-    }
+    void TearDown() override { endGroup(holder); }
 
     // Another program takes the clipboard and the selection with `text`.
     void anotherProgramCopies(const QString &text) {
-        holder = std::make_unique<QProcess>();
-        holder->start(QStringLiteral(CLIPBOARD_HOLDER), {text});
-        ASSERT_TRUE(holder->waitForReadyRead(WaitMs));
+        startInOwnGroup(holder, QStringLiteral(CLIPBOARD_HOLDER), {text});
+        ASSERT_TRUE(holder.waitForReadyRead(WaitMs));
         ASSERT_TRUE(QTest::qWaitFor([&] { return clipboard()->text() == text; }, WaitMs));
         ASSERT_FALSE(clipboard()->ownsClipboard());
     }
 
-    static QClipboard *clipboard() { return QApplication::clipboard(); }
-
-    static void clearOwnClipboardAndSettle() {
-        platform().clearOwnClipboard();
-        QTest::qWait(200);
+    static bool becomesEmpty(QClipboard::Mode mode) {
+        return QTest::qWaitFor([mode] { return clipboard()->text(mode).isEmpty(); }, WaitMs);
     }
 
-    inline static std::unique_ptr<XvfbServer> server;
+    inline static std::unique_ptr<Xvfb> server;
+    inline static std::unique_ptr<ScratchHome> home;
     inline static std::unique_ptr<QApplication> application;
-    std::unique_ptr<QProcess> holder;
+    QProcess holder;
 };
 
-TEST_F(X11ClipboardTest, KeepsWhatAnotherProgramCopied) {
+bool weOwn(QClipboard::Mode place) {
+    return place == QClipboard::Clipboard ? clipboard()->ownsClipboard()
+                                          : clipboard()->ownsSelection();
+}
+
+// Each reading below asks the X server for the text after whatever the clearing asked of it: the
+// server serves one client's requests in order, so what was wrongly cleared reads as empty.
+TEST_P(X11ClipboardTest, RemovesOnlyWhatThisProgramPutThere) {
+    const std::optional<QClipboard::Mode> ours = GetParam().place;
     anotherProgramCopies(QStringLiteral("a letter from another program"));
-    clearOwnClipboardAndSettle();
-    EXPECT_EQ(clipboard()->text(QClipboard::Clipboard),
-              QStringLiteral("a letter from another program"));
-    EXPECT_EQ(clipboard()->text(QClipboard::Selection),
-              QStringLiteral("a letter from another program"));
+    if (ours) {
+        clipboard()->setText(QStringLiteral("copied from a description"), *ours);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return weOwn(*ours); }, WaitMs));
+    }
+
+    clearWhatWeCopied();
+    for (const QClipboard::Mode place : {QClipboard::Clipboard, QClipboard::Selection}) {
+        if (place == ours)
+            EXPECT_TRUE(becomesEmpty(place)) << place;
+        else
+            EXPECT_EQ(clipboard()->text(place), QStringLiteral("a letter from another program"))
+                << place;
+    }
 }
 
-TEST_F(X11ClipboardTest, RemovesWhatThisProgramCopied) {
-    anotherProgramCopies(QStringLiteral("older text"));
-    clipboard()->setText(QStringLiteral("copied from a description"), QClipboard::Clipboard);
-    ASSERT_TRUE(QTest::qWaitFor([] { return clipboard()->ownsClipboard(); }, WaitMs));
-
-    clearOwnClipboardAndSettle();
-    EXPECT_TRUE(clipboard()->text(QClipboard::Clipboard).isEmpty());
-    // The selection was still the other program's.
-    EXPECT_EQ(clipboard()->text(QClipboard::Selection), QStringLiteral("older text"));
-}
-
-TEST_F(X11ClipboardTest, RemovesOurSelectionToo) {
-    anotherProgramCopies(QStringLiteral("kept on the clipboard"));
-    clipboard()->setText(QStringLiteral("selected in a description"), QClipboard::Selection);
-    ASSERT_TRUE(QTest::qWaitFor([] { return clipboard()->ownsSelection(); }, WaitMs));
-
-    clearOwnClipboardAndSettle();
-    EXPECT_TRUE(clipboard()->text(QClipboard::Selection).isEmpty());
-    EXPECT_EQ(clipboard()->text(QClipboard::Clipboard), QStringLiteral("kept on the clipboard"));
-}
+INSTANTIATE_TEST_SUITE_P(Places, X11ClipboardTest,
+                         testing::Values(OurText{"nothing of ours", std::nullopt},
+                                         OurText{"ours on the clipboard", QClipboard::Clipboard},
+                                         OurText{"ours in the selection", QClipboard::Selection}),
+                         NamedAfterWhat());
 
 } // namespace

@@ -1,26 +1,30 @@
 // The real program, twice, on a private X server: a second copy only says that one is running
-// and ends with status 0; a copy that was killed does not block the next start; and leaving
-// through the refer-a-friend window ends the program with status 0. xdotool finds the windows and
-// presses the keys; every copy gets its own settings and lock folders.
-#include "xvfb_server.h"
+// and ends with status 0; a lock no running copy holds (left by a killed copy, or left empty,
+// garbled or naming another process) does not block the next start; and leaving through the
+// refer-a-friend window ends the program with status 0. xdotool finds the windows and presses the
+// keys; every copy gets a home, settings and lock folders of its own and no session bus, and runs
+// in a process group of its own that the test ends.
+#include "left_locks.h"
+#include "process_group.h"
+#include "xsession.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
+#include <QStandardPaths>
 #include <QTest>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 
 using namespace tonalmatic;
 
 namespace {
 
-constexpr int WaitMs = 10000;
+constexpr int WaitMs = 20000;
 const QString MainCaption = QStringLiteral("^Tonalmatic v1\\.65$");
 const QString MessageCaption = QStringLiteral("^Tonalmatic$"); // message boxes: the title only
 
@@ -31,7 +35,8 @@ class SingleCopyTest : public testing::Test {
         static char name[] = "x11_single_copy_test";
         static char *argv[] = {name, nullptr};
         application = std::make_unique<QCoreApplication>(argc, argv);
-        server = std::make_unique<XvfbServer>();
+        if (Xvfb::installed())
+            server = std::make_unique<Xvfb>("1024x768x24");
     }
 
     static void TearDownTestSuite() {
@@ -40,39 +45,38 @@ class SingleCopyTest : public testing::Test {
     }
 
     void SetUp() override {
-        if (!server->running())
-            GTEST_SKIP() << "no X server could be started (is Xvfb installed?)";
+        if (!Xvfb::installed())
+            GTEST_SKIP() << "Xvfb is not installed";
+        ASSERT_TRUE(server->running()) << server->error();
         if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
             GTEST_SKIP() << "xdotool is not installed";
-        ASSERT_TRUE(home.isValid());
-        ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral("config")));
-        ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral("runtime")));
-        QFile::setPermissions(runtimeFolder(),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
     void TearDown() override {
         for (const auto &copy : copies)
-            if (copy->state() != QProcess::NotRunning) {
-                copy->kill();
-                copy->waitForFinished();
-            }
+            endGroup(*copy);
+        endGroup(sleeper);
     }
 
-    QString runtimeFolder() const { return home.filePath(QStringLiteral("runtime")); }
+    QString inHome(const char *path) const {
+        return QString::fromStdString((home.root() / path).string());
+    }
+
+    QString runtimeFolder() const { return inHome("runtime"); }
 
     QProcessEnvironment environment() const {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY"), server->display());
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder());
         // Under a leak checker, what system libraries keep to the end is not the program's.
-        QString leakOptions = env.value(QStringLiteral("LSAN_OPTIONS"));
-        if (!leakOptions.isEmpty())
-            leakOptions += QLatin1Char(':');
-        env.insert(QStringLiteral("LSAN_OPTIONS"),
-                   leakOptions + QStringLiteral("suppressions=" LEAK_SUPPRESSIONS));
+        std::string leakOptions = std::getenv("LSAN_OPTIONS") ? std::getenv("LSAN_OPTIONS") : "";
+        if (!leakOptions.empty())
+            leakOptions += ':';
+        leakOptions += "suppressions=" LEAK_SUPPRESSIONS;
+        QProcessEnvironment env;
+        for (const std::string &variable : home.environment(
+                 {"DISPLAY=" + server->displayName(), "LSAN_OPTIONS=" + leakOptions})) {
+            const size_t equals = variable.find('=');
+            env.insert(QString::fromStdString(variable.substr(0, equals)),
+                       QString::fromStdString(variable.substr(equals + 1)));
+        }
         return env;
     }
 
@@ -80,17 +84,31 @@ class SingleCopyTest : public testing::Test {
         auto copy = std::make_unique<QProcess>();
         copy->setProcessEnvironment(environment());
         copy->setProcessChannelMode(QProcess::ForwardedChannels);
-        copy->start(QStringLiteral(TONALMATIC_EXECUTABLE), {});
+        startInOwnGroup(*copy, QStringLiteral(TONALMATIC_EXECUTABLE));
         EXPECT_TRUE(copy->waitForStarted(WaitMs));
         copies.push_back(std::move(copy));
         return copies.back().get();
+    }
+
+    // The one lock file in the runtime folder; empty when there is none or more.
+    QString lockFile() const {
+        const QStringList files = QDir(runtimeFolder()).entryList(QDir::Files);
+        return files.size() == 1 ? QDir(runtimeFolder()).filePath(files[0]) : QString();
+    }
+
+    // A process that lives on and is no copy of this program.
+    qint64 anotherLiveProcess() {
+        startInOwnGroup(sleeper, QStringLiteral("sleep"), {QStringLiteral("600")});
+        EXPECT_TRUE(sleeper.waitForStarted(WaitMs));
+        return sleeper.processId();
     }
 
     QStringList xdotool(const QStringList &arguments) const {
         QProcess tool;
         tool.setProcessEnvironment(environment());
         tool.start(QStringLiteral("xdotool"), arguments);
-        tool.waitForFinished(WaitMs);
+        if (!tool.waitForFinished(WaitMs))
+            tool.kill();
         return QString::fromLocal8Bit(tool.readAllStandardOutput())
             .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
@@ -143,15 +161,21 @@ class SingleCopyTest : public testing::Test {
                copy->exitCode() == 0;
     }
 
+    // The window that has the keyboard focus.
+    QString focusedWindow() const {
+        return xdotool({QStringLiteral("getwindowfocus")}).join(QString());
+    }
+
     QByteArray settingsBytes() const {
-        QFile file(home.filePath(QStringLiteral("config/Tonalmatic/tonalmatic.conf")));
+        QFile file(inHome("config/Tonalmatic/tonalmatic.conf"));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
     inline static std::unique_ptr<QCoreApplication> application;
-    inline static std::unique_ptr<XvfbServer> server;
-    QTemporaryDir home;
+    inline static std::unique_ptr<Xvfb> server;
+    ScratchHome home;
     std::vector<std::unique_ptr<QProcess>> copies;
+    QProcess sleeper;
 };
 
 TEST_F(SingleCopyTest, ASecondCopyOnlySaysSoAndEndsWithStatusZero) {
@@ -160,6 +184,9 @@ TEST_F(SingleCopyTest, ASecondCopyOnlySaysSoAndEndsWithStatusZero) {
     const QStringList firstWindows = describeWindows(first);
     const QByteArray settings = settingsBytes();
     ASSERT_FALSE(settings.isEmpty()); // the first run noted its day
+    // However old its lock looks, the copy holds it while it runs.
+    ASSERT_FALSE(lockFile().isEmpty());
+    makeOld(lockFile());
 
     QProcess *second = startCopy();
     const QStringList messages = waitForWindows(second, MessageCaption);
@@ -176,13 +203,36 @@ TEST_F(SingleCopyTest, ASecondCopyOnlySaysSoAndEndsWithStatusZero) {
 TEST_F(SingleCopyTest, AKilledCopyDoesNotBlockTheNext) {
     QProcess *first = startCopy();
     ASSERT_EQ(waitForWindows(first, MainCaption).size(), 1);
-    first->kill(); // SIGKILL: no chance to let go of anything
-    ASSERT_TRUE(first->waitForFinished(WaitMs));
-    ASSERT_FALSE(QDir(runtimeFolder()).entryList(QDir::Files).isEmpty()); // its lock is left
+    endGroup(*first);                   // SIGKILL: no chance to let go of anything
+    ASSERT_FALSE(lockFile().isEmpty()); // its lock is left
 
     QProcess *next = startCopy();
     EXPECT_EQ(waitForWindows(next, MainCaption).size(), 1);
     EXPECT_TRUE(windowsOf(next, MessageCaption).isEmpty());
+}
+
+TEST_F(SingleCopyTest, ALockLeftEmptyGarbledOrNamingAnotherProcessDoesNotBlockTheNext) {
+    // Where the program keeps its lock: a killed copy leaves it there.
+    QProcess *first = startCopy();
+    ASSERT_EQ(waitForWindows(first, MainCaption).size(), 1);
+    endGroup(*first);
+    const QString lock = lockFile();
+    ASSERT_FALSE(lock.isEmpty());
+
+    for (const LeftLock &left : leftLocks(anotherLiveProcess(), "sleep")) {
+        leaveLock(lock, left.contents);
+        QProcess *next = startCopy();
+        QStringList main;
+        QTest::qWaitFor(
+            [&] {
+                main = windowsOf(next, MainCaption);
+                return !main.isEmpty() || !windowsOf(next, MessageCaption).isEmpty();
+            },
+            WaitMs);
+        EXPECT_EQ(main.size(), 1) << left.what;
+        EXPECT_TRUE(windowsOf(next, MessageCaption).isEmpty()) << left.what;
+        endGroup(*next); // its lock stays, for the next case to spoil
+    }
 }
 
 TEST_F(SingleCopyTest, LeavingThroughReferAFriendEndsWithStatusZero) {
@@ -203,8 +253,8 @@ TEST_F(SingleCopyTest, LeavingThroughReferAFriendEndsWithStatusZero) {
     ASSERT_EQ(leaving.size(), 1);
     EXPECT_NE(leaving[0], main[0]);
     EXPECT_EQ(copy->state(), QProcess::Running); // refer-a-friend stays until it is closed
-    // Refer-a-friend took the focus itself once the main window was gone, and it starts on Exit.
-    QTest::qWait(300);
+    // Refer-a-friend takes the focus itself once the main window is gone, and it starts on Exit.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return focusedWindow() == leaving[0]; }, WaitMs));
     pressKeysWhereTheFocusIs({QStringLiteral("Return")});
 
     EXPECT_TRUE(endsWithStatusZero(copy));

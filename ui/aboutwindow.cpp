@@ -1,5 +1,6 @@
 #include "aboutwindow.h"
 
+#include "brandlinks.h"
 #include "form.h"
 #include "imagelists.h"
 #include "linklabel.h"
@@ -39,44 +40,58 @@ std::vector<AccessibleSpec> accessibleTexts() {
     // clang-format off
     return {
         {"picIcon", QStringLiteral("Tonalmatic icon")},
-        {"lblHomePage", {}, QStringLiteral("Opens the community site in the web browser")},
-        {"lblCobrand", {}, QStringLiteral("Opens the full-branding page in the web browser")},
+        {"lblHomePage", {}, linkDescriptions::CommunitySite},
+        {"lblCobrand", {}, linkDescriptions::FullBranding},
         {"cmdOK", {}, QStringLiteral("Closes this window")},
     };
     // clang-format on
 }
 
+const ControlLook Looks[] = {
+    {"Label2", {.pixelSize = 19, .bold = true}}, // 14.25 points
+};
+
+// The controls the window works with after it is made.
+struct AboutControls {
+    QPushButton *ok;
+    QLabel *icon;
+    LinkLabel *homePage;
+    LinkLabel *fullBrandOffer;
+};
+
+AboutControls findControls(const QWidget *window) {
+    return {
+        control<QPushButton>(window, "cmdOK"),
+        control<QLabel>(window, "picIcon"),
+        control<LinkLabel>(window, "lblHomePage"),
+        control<LinkLabel>(window, "lblCobrand"),
+    };
+}
+
 } // namespace
 
 AboutWindow::AboutWindow(QWidget *parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("frmAbout"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setModal(true);
-    prepareWindow(this);
-    setFixedSize(pixelSize(ClientWidth, ClientHeight));
-    buildForm(this, controls());
-    setAccessibleDescription(QStringLiteral("About Tonalmatic"));
-    describeForScreenReaders(this, accessibleTexts());
-
-    auto *title = control<QLabel>(this, "Label2");
-    QFont large = title->font();
-    large.setPixelSize(19); // 14.25 points at 96 dots per inch
-    large.setBold(true);
-    title->setFont(large);
+    makeWindow(this, {.name = "frmAbout",
+                      .type = Qt::Dialog,
+                      .clientWidth = ClientWidth,
+                      .clientHeight = ClientHeight,
+                      .modality = Qt::ApplicationModal,
+                      .description = QStringLiteral("About Tonalmatic"),
+                      .controls = controls(),
+                      .spoken = accessibleTexts()});
+    const AboutControls controls = findControls(this);
+    applyLooks(this, Looks);
 
     const int iconSide = pixels(480);
-    control<QLabel>(this, "picIcon")->setPixmap(programIcon().pixmap(iconSide, iconSide));
+    controls.icon->setPixmap(programIcon().pixmap(iconSide, iconSide));
 
     // OK is first in the keyboard order, and both Enter and Escape close the window.
-    auto *ok = control<QPushButton>(this, "cmdOK");
-    ok->setDefault(true);
-    ok->setFocus();
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(control<LinkLabel>(this, "lblHomePage"), &LinkLabel::clicked, this, OpenHomePage);
-    connect(control<LinkLabel>(this, "lblCobrand"), &LinkLabel::clicked, this,
-            OpenFullBrandingPage);
+    controls.ok->setDefault(true);
+    controls.ok->setFocus();
+    connect(controls.ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(controls.homePage, &LinkLabel::clicked, this, OpenHomePage);
+    // The About window offers the full branding under its co-brand label.
+    connect(controls.fullBrandOffer, &LinkLabel::clicked, this, OpenFullBrandingPage);
 }
 
 void showAboutWindow(QWidget *owner) {

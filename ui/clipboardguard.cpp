@@ -21,7 +21,7 @@ class ClipboardGuard : public QObject {
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove:
-            platform().clearOwnClipboard();
+            clearWhatWeCopied();
             break;
         default:
             break;
@@ -33,10 +33,16 @@ class ClipboardGuard : public QObject {
 template <typename Box> void guard(Box *box) {
     box->viewport()->setMouseTracking(true);
     box->viewport()->installEventFilter(new ClipboardGuard(box));
-    QObject::connect(box, &Box::textChanged, box, [] { platform().clearOwnClipboard(); });
+    QObject::connect(box, &Box::textChanged, box, [] { clearWhatWeCopied(); });
 }
 
 } // namespace
+
+void clearWhatWeCopied() {
+    for (const ClipboardPlace place : {ClipboardPlace::Clipboard, ClipboardPlace::Selection})
+        if (platform().holdsOurText(place))
+            platform().emptyClipboard(place);
+}
 
 void clearClipboardOnTouch(QPlainTextEdit *box) {
     guard(box);

@@ -11,4 +11,8 @@ namespace tonalmatic {
 void clearClipboardOnTouch(QPlainTextEdit *box);
 void clearClipboardOnTouch(QTextEdit *box);
 
+// Empties the clipboard and the selection, each only while it holds what this program put there:
+// what another program copied belongs to the user.
+void clearWhatWeCopied();
+
 } // namespace tonalmatic

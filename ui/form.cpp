@@ -27,23 +27,23 @@ QLabel *wrappingLabel(QLabel *label) {
     return label;
 }
 
+// What each kind looks like before its window's own styling table, if any, changes it.
+const Look LinkLook = {.text = colours::Link};
+// Opaque, so that of two labels in one place only the front one shows.
+const Look BrandLook = {.text = colours::Text, .background = colours::BrandBackground};
+const Look OutlineLook = {.text = colours::Outline};
+
 LinkLabel *linkLabel(const QString &caption, QWidget *parent) {
     auto *label = new LinkLabel(caption, parent);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colours::Link);
-    label->setPalette(palette);
+    applyLook(label, LinkLook);
     wrappingLabel(label);
     return label;
 }
 
 LinkLabel *brandLabel(const QString &caption, QWidget *parent) {
-    LinkLabel *label = linkLabel(caption, parent);
-    // Opaque, so that of two labels in one place only the front one shows.
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, colours::BrandBackground);
-    palette.setColor(QPalette::WindowText, colours::Text);
-    label->setPalette(palette);
-    label->setAutoFillBackground(true);
+    auto *label = new LinkLabel(caption, parent);
+    applyLook(label, BrandLook);
+    wrappingLabel(label);
     label->setMargin(2);
     return label;
 }
@@ -52,9 +52,7 @@ QFrame *outline(QFrame::Shape shape, QWidget *parent) {
     auto *frame = new QFrame(parent);
     frame->setFrameShape(shape);
     frame->setFrameShadow(QFrame::Plain);
-    QPalette palette = frame->palette();
-    palette.setColor(QPalette::WindowText, colours::Outline);
-    frame->setPalette(palette);
+    applyLook(frame, OutlineLook);
     return frame;
 }
 
@@ -202,6 +200,43 @@ void describeForScreenReaders(const QWidget *window, std::span<const AccessibleS
         if (!entry.description.isEmpty())
             widget->setAccessibleDescription(entry.description);
     }
+}
+
+void applyLooks(QWidget *window, std::span<const ControlLook> table) {
+    const auto hasLookOfItsOwn = [table](const QWidget *widget) {
+        return std::any_of(table.begin(), table.end(), [widget](const ControlLook &row) {
+            return widget->objectName() == QLatin1String(row.name);
+        });
+    };
+    for (const ControlLook &row : table)
+        applyLook(control<QWidget>(window, row.name), row.look);
+    QFont plain = window->font();
+    plain.setBold(false);
+    plain.setUnderline(false);
+    for (const ControlLook &row : table) {
+        if (!row.look.captionOnly)
+            continue;
+        for (QWidget *child : control<QWidget>(window, row.name)
+                                  ->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            if (!hasLookOfItsOwn(child))
+                child->setFont(plain);
+    }
+}
+
+void makeWindow(QWidget *window, const WindowSpec &spec, QWidget *client) {
+    window->setObjectName(QString::fromLatin1(spec.name));
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowFlags(spec.type | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint | spec.extraButtons);
+    if (spec.modality != Qt::NonModal)
+        window->setWindowModality(spec.modality);
+    prepareWindow(window);
+    if (!client)
+        client = window;
+    client->setFixedSize(pixelSize(spec.clientWidth, spec.clientHeight));
+    buildForm(client, spec.controls);
+    window->setAccessibleDescription(spec.description);
+    describeForScreenReaders(window, spec.spoken);
 }
 
 } // namespace tonalmatic

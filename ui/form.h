@@ -1,5 +1,6 @@
 #pragma once
 
+#include "look.h"
 #include "twips.h"
 
 #include <QString>
@@ -67,6 +68,36 @@ struct AccessibleSpec {
 };
 
 void describeForScreenReaders(const QWidget *window, std::span<const AccessibleSpec> controls);
+
+// One row of a window's styling table: how the named control differs from what its kind and its
+// container give it.
+struct ControlLook {
+    const char *name;
+    Look look;
+};
+
+// Applies each row to the named control of `window`, in table order, so that a row for a
+// container comes before the rows for what it holds.
+void applyLooks(QWidget *window, std::span<const ControlLook> table);
+
+// What sets one of the program's windows apart before its controls are made.
+struct WindowSpec {
+    const char *name;
+    Qt::WindowType type;               // Qt::Window or Qt::Dialog
+    int clientWidth;                   // in twips
+    int clientHeight;                  // in twips
+    Qt::WindowFlags extraButtons = {}; // besides the close box
+    Qt::WindowModality modality = Qt::NonModal;
+    QString description = {}; // what a screen reader says of the window
+    std::span<const ControlSpec> controls = {};
+    std::span<const AccessibleSpec> spoken = {};
+};
+
+// Makes `window` one of the program's windows: named, gone once closed, with a title bar that
+// has a close box, the program's caption and look; then lays out its controls on `client` (the
+// window itself unless given), which keeps the client size for good, and describes them for
+// screen readers.
+void makeWindow(QWidget *window, const WindowSpec &spec, QWidget *client = nullptr);
 
 // Stops the program, naming the window, the control and what it was looked up as: a name or a
 // kind that the window's table does not have is a mistake in the program, never the user's.

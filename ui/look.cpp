@@ -5,8 +5,10 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFont>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QIconEngine>
+#include <QLabel>
 #include <QPainter>
 #include <QPalette>
 #include <QProxyStyle>
@@ -16,17 +18,33 @@
 #include <QWidget>
 #include <qdrawutil.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace tonalmatic {
 
 namespace {
 
+// Verdana where installed; its closest free relatives, best first, elsewhere.
+const QString WindowFamily = QStringLiteral("Verdana");
+const QStringList WindowFamilySubstitutes = {QStringLiteral("DejaVu Sans"),
+                                             QStringLiteral("Bitstream Vera Sans")};
+
+// The face the windows get, named outright: told a family that is not installed, Qt first
+// searches for it and for fonts like it, and only then tries the substitutes, to end on the same
+// face; that search was a thirtieth of all the work of start-up.
+QString installedWindowFamily() {
+    if (QFontDatabase::hasFamily(WindowFamily))
+        return WindowFamily;
+    const auto installed = std::find_if(WindowFamilySubstitutes.begin(),
+                                        WindowFamilySubstitutes.end(), QFontDatabase::hasFamily);
+    return installed != WindowFamilySubstitutes.end() ? *installed : WindowFamily;
+}
+
 QFont windowFont() {
-    // Verdana where installed; its closest free relative elsewhere.
-    QFont::insertSubstitutions(QStringLiteral("Verdana"), {QStringLiteral("DejaVu Sans"),
-                                                           QStringLiteral("Bitstream Vera Sans")});
-    QFont font(QStringLiteral("Verdana"));
+    // Others that ask for Verdana by name (the report) find the same relatives.
+    QFont::insertSubstitutions(WindowFamily, WindowFamilySubstitutes);
+    QFont font(installedWindowFamily());
     font.setPixelSize(11); // 8 points at 96 dots per inch, whatever the screen reports
     return font;
 }
@@ -132,6 +150,32 @@ class StartupStyle final : public QProxyStyle {
 };
 
 } // namespace
+
+void applyLook(QWidget *widget, const Look &look) {
+    if (look.pixelSize > 0 || look.bold || look.underline) {
+        QFont font = widget->font();
+        if (look.pixelSize > 0)
+            font.setPixelSize(look.pixelSize);
+        if (look.bold)
+            font.setBold(*look.bold);
+        if (look.underline)
+            font.setUnderline(*look.underline);
+        widget->setFont(font);
+    }
+    if (look.text.isValid() || look.background.isValid()) {
+        QPalette palette = widget->palette();
+        if (look.text.isValid())
+            palette.setColor(QPalette::WindowText, look.text);
+        if (look.background.isValid()) {
+            palette.setColor(QPalette::Window, look.background);
+            widget->setAutoFillBackground(true);
+        }
+        widget->setPalette(palette);
+    }
+    if (look.alignment)
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            label->setAlignment(look.alignment);
+}
 
 void applyApplicationLook(QApplication &app) {
     app.setStyle(new StartupStyle(QStyleFactory::create(QStringLiteral("Fusion"))));

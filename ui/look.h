@@ -1,14 +1,18 @@
 #pragma once
 
+#include "programversion.h"
+
 #include <QColor>
 #include <QString>
+
+#include <optional>
 
 class QApplication;
 class QWidget;
 
 namespace tonalmatic {
 
-inline const QString WindowCaption = QStringLiteral("Tonalmatic v1.65");
+inline const QString WindowCaption = QStringLiteral("Tonalmatic v") + QLatin1String(ProgramVersion);
 
 namespace colours {
 inline const QColor Background{0x00, 0x00, 0x00};
@@ -16,7 +20,30 @@ inline const QColor Text{0xF2, 0xE6, 0xC9};
 inline const QColor Link{0xE8, 0xB8, 0x4A};
 inline const QColor BrandBackground{0x5A, 0x1F, 0x1A};
 inline const QColor Outline{0x8C, 0x6A, 0x3C};
+// The leave-taking window's own, brighter scheme, and the report's links.
+inline const QColor White{0xFF, 0xFF, 0xFF};
+inline const QColor Black{0x00, 0x00, 0x00};
+inline const QColor Navy{0x00, 0x00, 0x80};
+inline const QColor DarkBlue{0x00, 0x00, 0xC0};
+inline const QColor Blue{0x00, 0x00, 0xFF};
+inline const QColor Yellow{0xFF, 0xFF, 0x00};
 } // namespace colours
+
+// How a control differs from the window around it. Type sizes are in pixels at 96 dots per inch;
+// whatever is left unset keeps what the control has, from its kind or its container.
+struct Look {
+    int pixelSize = 0;
+    std::optional<bool> bold = {};
+    std::optional<bool> underline = {};
+    QColor text = {};
+    QColor background = {}; // fills the control's whole place
+    Qt::Alignment alignment = {};
+    // A frame's type is for its caption only: the controls it holds keep the window's, unless
+    // they have a look of their own.
+    bool captionOnly = false;
+};
+
+void applyLook(QWidget *widget, const Look &look);
 
 // Style and icon shared by every window.
 void applyApplicationLook(QApplication &app);

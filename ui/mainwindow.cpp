@@ -2,6 +2,7 @@
 
 #include "calendar.h"
 #include "form.h"
+#include "linklabel.h"
 #include "look.h"
 #include "navigator.h"
 #include "platform.h"
@@ -60,22 +61,41 @@ std::vector<AccessibleSpec> accessibleTexts() {
         {"cboYear", QStringLiteral("Year of birth"), QStringLiteral("Year of birth, from 1900 to 2016")},
         {"cmdOpen", {}, QStringLiteral("Opens a reading saved earlier and shows it again")},
         {"cmdCalculate", {}, QStringLiteral("Shows the reading for this name and date of birth")},
-        {"Label14", {}, QStringLiteral("Opens the forum in the web browser")},
         {"fraFullBrand", QStringLiteral("Offers")},
-        {"lblCobrand", {}, QStringLiteral("Opens the co-branding page in the web browser")},
-        {"lblFullBrand", {}, QStringLiteral("Opens the full-branding page in the web browser")},
     };
     // clang-format on
+}
+
+// Each list is filled in one go: added one at a time, the items cost start-up a model update
+// each.
+QStringList numbersFrom(int first, int last) {
+    QStringList numbers;
+    numbers.reserve(last - first + 1);
+    for (int n = first; n <= last; ++n)
+        numbers.append(QString::number(n));
+    return numbers;
 }
 
 } // namespace
 
 MainWindow::MainWindow()
-    : ReadingWindow("frmMain", {0, 0, ClientWidth, ClientHeight}, {}, controls()) {
-    m_name = control<QLineEdit>(this, "txtName");
-    m_month = control<QComboBox>(this, "cboMonth");
-    m_day = control<QComboBox>(this, "cboDate");
-    m_year = control<QComboBox>(this, "cboYear");
+    : ReadingWindow({.name = "frmMain",
+                     .type = Qt::Window,
+                     .clientWidth = ClientWidth,
+                     .clientHeight = ClientHeight,
+                     .description = QStringLiteral("Your name and date of birth, for a reading"),
+                     .controls = controls(),
+                     .spoken = accessibleTexts()}),
+      m_controls{
+          .name = control<QLineEdit>(this, "txtName"),
+          .month = control<QComboBox>(this, "cboMonth"),
+          .day = control<QComboBox>(this, "cboDate"),
+          .year = control<QComboBox>(this, "cboYear"),
+          .calculate = control<QPushButton>(this, "cmdCalculate"),
+          .open = control<QPushButton>(this, "cmdOpen"),
+          .nameLabel = control<QLabel>(this, "Label1(0)"),
+          .dateLabel = control<QLabel>(this, "Label1(1)"),
+      } {
 
     // clang-format off
     addMenus({
@@ -85,50 +105,44 @@ MainWindow::MainWindow()
         {"mnuExit", QStringLiteral("E&xit"), "mnuFile", [this] { close(); }},
     }, "mnuSep1", "mnuSep2");
     // clang-format on
-    setAccessibleDescription(QStringLiteral("Your name and date of birth, for a reading"));
-    describeForScreenReaders(this, accessibleTexts());
     wireControls();
     fillDateLists();
-    m_name->setFocus();
+    m_controls.name->setFocus();
 }
 
 void MainWindow::wireControls() {
-    connect(control<QPushButton>(this, "cmdCalculate"), &QPushButton::clicked, this,
-            &MainWindow::calculate);
-    connect(control<QPushButton>(this, "cmdOpen"), &QPushButton::clicked, this,
-            &MainWindow::openSavedReading);
+    connect(m_controls.calculate, &QPushButton::clicked, this, &MainWindow::calculate);
+    connect(m_controls.open, &QPushButton::clicked, this, &MainWindow::openSavedReading);
 
     // A screen reader names the name box and the date lists after the labels beside them.
-    control<QLabel>(this, "Label1(0)")->setBuddy(m_name);
-    control<QLabel>(this, "Label1(1)")->setBuddy(m_month);
+    m_controls.nameLabel->setBuddy(m_controls.name);
+    m_controls.dateLabel->setBuddy(m_controls.month);
 
-    setTabOrder(m_name, m_month);
-    setTabOrder(m_month, m_day);
-    setTabOrder(m_day, m_year);
-    setTabOrder(m_year, control<QPushButton>(this, "cmdCalculate"));
-    setTabOrder(control<QPushButton>(this, "cmdCalculate"), control<QPushButton>(this, "cmdOpen"));
+    setTabOrder(m_controls.name, m_controls.month);
+    setTabOrder(m_controls.month, m_controls.day);
+    setTabOrder(m_controls.day, m_controls.year);
+    setTabOrder(m_controls.year, m_controls.calculate);
+    setTabOrder(m_controls.calculate, m_controls.open);
 }
 
 void MainWindow::fillDateLists() {
-    m_month->addItems(monthNames());
-    for (int day = 1; day <= 31; ++day)
-        m_day->addItem(QString::number(day));
-    for (int year = FirstYear; year <= LastYear; ++year)
-        m_year->addItem(QString::number(year));
-    m_month->setCurrentIndex(0);
-    m_day->setCurrentIndex(0);
-    m_year->setCurrentIndex(0);
+    m_controls.month->addItems(monthNames());
+    m_controls.day->addItems(numbersFrom(1, 31));
+    m_controls.year->addItems(numbersFrom(FirstYear, LastYear));
+    m_controls.month->setCurrentIndex(0);
+    m_controls.day->setCurrentIndex(0);
+    m_controls.year->setCurrentIndex(0);
 }
 
 bool MainWindow::ValidateInput() {
-    if (m_name->text().trimmed().isEmpty()) {
+    if (m_controls.name->text().trimmed().isEmpty()) {
         platform().showMessage(this, NameMissing, MessageIcon::Critical, MessageButtons::Ok);
-        m_name->setFocus();
+        m_controls.name->setFocus();
         return false;
     }
-    const int year = m_year->currentText().trimmed().toInt();
-    const int month = m_month->currentIndex();
-    const int day = m_day->currentIndex() + 1;
+    const int year = m_controls.year->currentText().trimmed().toInt();
+    const int month = m_controls.month->currentIndex();
+    const int day = m_controls.day->currentIndex() + 1;
     if (day > daysInMonth(year, month)) {
         platform().showMessage(this,
                                month == FebruaryIndex ? NoSuchDayInFebruary : NoSuchDayInShortMonth,
@@ -143,23 +157,24 @@ void MainWindow::calculate() {
         return;
 
     Reading reading;
-    reading.inputs = {.PersonName = m_name->text().trimmed(),
-                      .BirthYear = static_cast<qint16>(m_year->currentText().trimmed().toInt()),
-                      .BirthMonth = m_month->currentText().trimmed(),
-                      .BirthDay = static_cast<qint16>(m_day->currentText().trimmed().toInt())};
+    reading.inputs = {
+        .PersonName = m_controls.name->text().trimmed(),
+        .BirthYear = static_cast<qint16>(m_controls.year->currentText().trimmed().toInt()),
+        .BirthMonth = m_controls.month->currentText().trimmed(),
+        .BirthDay = static_cast<qint16>(m_controls.day->currentText().trimmed().toInt())};
     CalculateReading(reading);
     navigator().showResult(this, reading);
 }
 
 void MainWindow::setInputs(const BirthInputs &inputs) {
-    m_name->setText(inputs.PersonName);
+    m_controls.name->setText(inputs.PersonName);
     const auto select = [](QComboBox *list, const QString &text) {
         if (const int index = list->findText(text, Qt::MatchExactly); index >= 0)
             list->setCurrentIndex(index);
     };
-    select(m_day, QString::number(inputs.BirthDay));
-    select(m_month, inputs.BirthMonth);
-    select(m_year, QString::number(inputs.BirthYear));
+    select(m_controls.day, QString::number(inputs.BirthDay));
+    select(m_controls.month, inputs.BirthMonth);
+    select(m_controls.year, QString::number(inputs.BirthYear));
 }
 
 void MainWindow::openSavedReading() {
@@ -171,11 +186,11 @@ void MainWindow::openSavedReading() {
 }
 
 void MainWindow::bringCoBrandToFront() {
-    control<QWidget>(this, "lblCobrand")->raise();
+    brandLinks().coBrand->raise();
 }
 
 void MainWindow::bringFullBrandToFront() {
-    control<QWidget>(this, "lblFullBrand")->raise();
+    brandLinks().fullBrand->raise();
 }
 
 } // namespace tonalmatic

@@ -4,7 +4,9 @@
 #include "readingwindow.h"
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
+class QPushButton;
 
 namespace tonalmatic {
 
@@ -32,10 +34,19 @@ class MainWindow : public ReadingWindow {
     void fillDateLists();
     void wireControls();
 
-    QLineEdit *m_name = nullptr;
-    QComboBox *m_month = nullptr;
-    QComboBox *m_day = nullptr;
-    QComboBox *m_year = nullptr;
+    // The controls the window works with, found once it is made.
+    struct Controls {
+        QLineEdit *name = nullptr;
+        QComboBox *month = nullptr;
+        QComboBox *day = nullptr;
+        QComboBox *year = nullptr;
+        QPushButton *calculate = nullptr;
+        QPushButton *open = nullptr;
+        QLabel *nameLabel = nullptr;
+        QLabel *dateLabel = nullptr;
+    };
+
+    Controls m_controls;
 };
 
 } // namespace tonalmatic

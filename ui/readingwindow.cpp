@@ -1,7 +1,6 @@
 #include "readingwindow.h"
 
 #include "aboutwindow.h"
-#include "linklabel.h"
 #include "look.h"
 #include "navigator.h"
 #include "weblinks.h"
@@ -11,23 +10,11 @@
 
 namespace tonalmatic {
 
-ReadingWindow::ReadingWindow(const char *name, TwipRect client, Qt::WindowFlags extraButtons,
-                             std::span<const ControlSpec> controls) {
-    setObjectName(QString::fromLatin1(name));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | extraButtons);
-    prepareWindow(this);
-
+ReadingWindow::ReadingWindow(const WindowSpec &spec) {
     auto *area = new QWidget(this);
-    area->setFixedSize(client.toPixels().size());
     setCentralWidget(area);
-    buildForm(area, controls);
-
-    connect(control<LinkLabel>(this, "Label14"), &LinkLabel::clicked, this, OpenHomePage);
-    connect(control<LinkLabel>(this, "lblCobrand"), &LinkLabel::clicked, this, OpenCoBrandingPage);
-    connect(control<LinkLabel>(this, "lblFullBrand"), &LinkLabel::clicked, this,
-            OpenFullBrandingPage);
+    makeWindow(this, spec, area);
+    m_brandLinks = wireBrandLinks(this);
 }
 
 void ReadingWindow::addMenus(std::vector<MenuSpec> fileMenu, const char *firstHelpSeparator,

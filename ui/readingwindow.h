@@ -1,5 +1,6 @@
 #pragma once
 
+#include "brandlinks.h"
 #include "form.h"
 
 #include <QMainWindow>
@@ -14,8 +15,8 @@ namespace tonalmatic {
 class ReadingWindow : public QMainWindow {
     Q_OBJECT
   protected:
-    ReadingWindow(const char *name, TwipRect client, Qt::WindowFlags extraButtons,
-                  std::span<const ControlSpec> controls);
+    // Makes the window on a client area below its menus; `spec` is for a Qt::Window.
+    explicit ReadingWindow(const WindowSpec &spec);
 
     // The window's File menu, then the shared Help menu (its two separators named as given)
     // and Donate; fixes the window's size around menus and client area.
@@ -23,6 +24,11 @@ class ReadingWindow : public QMainWindow {
                   const char *secondHelpSeparator);
 
     void closeEvent(QCloseEvent *event) override;
+
+    const BrandLinks &brandLinks() const { return m_brandLinks; }
+
+  private:
+    BrandLinks m_brandLinks;
 };
 
 } // namespace tonalmatic

@@ -1,5 +1,6 @@
 #include "referfriendwindow.h"
 
+#include "brandlinks.h"
 #include "form.h"
 #include "imagelists.h"
 #include "lifecycle.h"
@@ -26,11 +27,6 @@ namespace {
 
 constexpr int ClientWidth = 11115;
 constexpr int ClientHeight = 4725;
-
-const QColor White{255, 255, 255};
-const QColor Navy{0, 0, 128};
-const QColor DarkBlue{0, 0, 192};
-const QColor Yellow{255, 255, 0};
 
 // The message box starts with a line of its own, so it is not its placeholder.
 const QString FirstMessage = wording::placeholders::Message + QStringLiteral("\r\n");
@@ -65,7 +61,7 @@ std::vector<AccessibleSpec> accessibleTexts() {
     // clang-format off
     return {
         {"Picture1", QStringLiteral("Tonalmatic icon")},
-        {"Check1", {}, QStringLiteral("Opens the community site in the web browser")},
+        {"Check1", {}, linkDescriptions::CommunitySite},
         {"cmdClose", {}, QStringLiteral("Ends Tonalmatic")},
         {"txtName", QStringLiteral("Your name")},
         {"txtEmail", QStringLiteral("Your email address")},
@@ -78,50 +74,21 @@ std::vector<AccessibleSpec> accessibleTexts() {
     // clang-format on
 }
 
-// Type sizes in pixels at 96 dots per inch; colours left invalid keep what the window gives.
-struct Look {
-    const char *name;
-    int pixelSize;
-    bool bold = false;
-    QColor text = {};
-    QColor background = {};
-    bool underline = false;
-};
+// The window is white, with type of its own for most of what it shows.
+const Look WindowLook = {.text = colours::Black, .background = colours::White};
 
 // clang-format off
-const Look Looks[] = {
-    {"Label1", 24},                                  // 18 pt
-    {"Label2", 13, true},                            // 9.75 pt bold, on the window's white
-    {"Check1", 19, false, DarkBlue},                 // 14.25 pt
-    {"Frame2", 13, true, White, Navy},               // 9.75 pt bold caption
-    {"Frame6", 13, true, White, Navy},
-    {"cmdSubmit", 11, true},                         // 8.25 pt bold
-    {"Label3", 12, false, White},                    // 9 pt
-    {"lblGoToHome", 12, true, Yellow, {}, true},     // 9 pt bold underlined
+const ControlLook Looks[] = {
+    {"Label1", {.pixelSize = 24}},                                                   // 18 pt
+    {"Label2", {.pixelSize = 13, .bold = true}},                                     // 9.75 pt bold, on the window's white
+    {"Check1", {.pixelSize = 19, .text = colours::DarkBlue}},                        // 14.25 pt
+    {"Frame2", {.pixelSize = 13, .bold = true, .text = colours::White, .background = colours::Navy, .captionOnly = true}}, // 9.75 pt bold caption
+    {"Frame6", {.pixelSize = 13, .bold = true, .text = colours::White, .background = colours::Navy, .captionOnly = true}},
+    {"cmdSubmit", {.pixelSize = 11, .bold = true}},                                  // 8.25 pt bold
+    {"Label3", {.pixelSize = 12, .bold = false, .text = colours::White}},            // 9 pt, not its frame's bold
+    {"lblGoToHome", {.pixelSize = 12, .bold = true, .underline = true, .text = colours::Yellow}}, // 9 pt bold underlined
 };
 // clang-format on
-
-bool hasLookOfItsOwn(const QWidget *widget) {
-    return std::any_of(std::begin(Looks), std::end(Looks), [widget](const Look &look) {
-        return widget->objectName() == QLatin1String(look.name);
-    });
-}
-
-// The boxes of the form with what each shows while empty.
-struct PlaceholderBox {
-    const char *name;
-    const QString &placeholder;
-};
-
-const PlaceholderBox PlaceholderBoxes[] = {
-    {"txtName", wording::placeholders::Name},
-    {"txtEmail", wording::placeholders::Email},
-    {"txtFriendName", wording::placeholders::FriendName},
-    {"txtFriendEmail", wording::placeholders::FriendEmail},
-    {"txtMessage", wording::placeholders::Message},
-};
-
-const char *const EmailBoxes[] = {"txtEmail", "txtFriendEmail"};
 
 QString boxText(const QObject *box) {
     if (const auto *line = qobject_cast<const QLineEdit *>(box))
@@ -146,32 +113,31 @@ bool movedWithinWindow(const QFocusEvent *event) {
            event->reason() != Qt::PopupFocusReason;
 }
 
-const PlaceholderBox *placeholderBoxFor(const QObject *watched) {
-    const auto found = std::find_if(std::begin(PlaceholderBoxes), std::end(PlaceholderBoxes),
-                                    [watched](const PlaceholderBox &box) {
-                                        return watched->objectName() == QLatin1String(box.name);
-                                    });
-    return found == std::end(PlaceholderBoxes) ? nullptr : found;
-}
-
-bool isEmailBox(const QObject *watched) {
-    return std::any_of(std::begin(EmailBoxes), std::end(EmailBoxes), [watched](const char *name) {
-        return watched->objectName() == QLatin1String(name);
-    });
-}
-
 } // namespace
 
 ReferFriendWindow::ReferFriendWindow() {
-    setObjectName(QStringLiteral("frmNagScreen2"));
-    setAttribute(Qt::WA_DeleteOnClose); // only at the end of the program
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    prepareWindow(this);
-    setFixedSize(pixelSize(ClientWidth, ClientHeight));
-    buildForm(this, controls());
-    setAccessibleDescription(QStringLiteral("Before you go: support Tonalmatic, refer a friend"));
-    describeForScreenReaders(this, accessibleTexts());
+    // Made once; it is deleted on closing only at the end of the program.
+    makeWindow(this,
+               {.name = "frmNagScreen2",
+                .type = Qt::Window,
+                .clientWidth = ClientWidth,
+                .clientHeight = ClientHeight,
+                .description = QStringLiteral("Before you go: support Tonalmatic, refer a friend"),
+                .controls = controls(),
+                .spoken = accessibleTexts()});
+    m_controls = {
+        .icon = control<QLabel>(this, "Picture1"),
+        .appeal = control<QLabel>(this, "Label2"),
+        .visitSite = control<QCheckBox>(this, "Check1"),
+        .exit = control<QPushButton>(this, "cmdClose"),
+        .name = control<QLineEdit>(this, "txtName"),
+        .email = control<QLineEdit>(this, "txtEmail"),
+        .friendName = control<QLineEdit>(this, "txtFriendName"),
+        .friendEmail = control<QLineEdit>(this, "txtFriendEmail"),
+        .submit = control<QPushButton>(this, "cmdSubmit"),
+        .message = control<QPlainTextEdit>(this, "txtMessage"),
+        .otherPrograms = control<LinkLabel>(this, "lblGoToHome"),
+    };
     applyLooks();
     wireControls();
     orderTabs();
@@ -182,86 +148,67 @@ ReferFriendWindow::ReferFriendWindow() {
 void ReferFriendWindow::load() {
     platform().seedRandomGenerator();
     const int draw = std::clamp(static_cast<int>(platform().randomFraction() * 4), 0, 3);
-    control<QLabel>(this, "Label2")->setText(wording::SupportAppeals[draw]);
+    m_controls.appeal->setText(wording::SupportAppeals[draw]);
     platform().keepAboveOtherWindows(this);
 }
 
 void ReferFriendWindow::applyLooks() {
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, White);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    setPalette(palette);
-
-    for (const Look &look : Looks) {
-        auto *widget = control<QWidget>(this, look.name);
-        QFont font = widget->font();
-        font.setPixelSize(look.pixelSize);
-        font.setBold(look.bold);
-        font.setUnderline(look.underline);
-        widget->setFont(font);
-        QPalette colours = widget->palette();
-        if (look.text.isValid())
-            colours.setColor(QPalette::WindowText, look.text);
-        if (look.background.isValid()) {
-            colours.setColor(QPalette::Window, look.background);
-            widget->setAutoFillBackground(true);
-        }
-        widget->setPalette(colours);
-    }
-    keepCaptionTypeOnFrames();
-    control<QLabel>(this, "Picture1")->setPixmap(programIcon().pixmap(pixelSize(540, 540)));
-    control<QWidget>(this, "Check1")->setCursor(Qt::PointingHandCursor);
+    applyLook(this, WindowLook);
+    tonalmatic::applyLooks(this, Looks);
+    m_controls.icon->setPixmap(programIcon().pixmap(pixelSize(540, 540)));
+    m_controls.visitSite->setCursor(Qt::PointingHandCursor);
 }
 
-// A frame's caption type is not meant for what it holds.
-void ReferFriendWindow::keepCaptionTypeOnFrames() {
-    QFont plain = font();
-    plain.setBold(false);
-    plain.setUnderline(false);
-    for (const char *frame : {"Frame2", "Frame6"})
-        for (QWidget *child : control<QWidget>(this, frame)
-                                  ->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
-            if (!hasLookOfItsOwn(child))
-                child->setFont(plain);
+// The boxes of the form with what each shows while empty.
+std::array<ReferFriendWindow::PlaceholderBox, 5> ReferFriendWindow::placeholderBoxes() const {
+    return {{
+        {m_controls.name, wording::placeholders::Name},
+        {m_controls.email, wording::placeholders::Email},
+        {m_controls.friendName, wording::placeholders::FriendName},
+        {m_controls.friendEmail, wording::placeholders::FriendEmail},
+        {m_controls.message, wording::placeholders::Message},
+    }};
+}
+
+const QString *ReferFriendWindow::placeholderOf(const QObject *box) const {
+    for (const PlaceholderBox &entry : placeholderBoxes())
+        if (entry.box == box)
+            return &entry.placeholder;
+    return nullptr;
 }
 
 void ReferFriendWindow::wireControls() {
-    connect(control<QCheckBox>(this, "Check1"), &QCheckBox::clicked, this,
-            &ReferFriendWindow::visitSiteNow);
-    connect(control<LinkLabel>(this, "lblGoToHome"), &LinkLabel::clicked, this,
-            OpenProductFamilyPage);
-    connect(control<QPushButton>(this, "cmdClose"), &QPushButton::clicked, this, ExitProgram);
-    connect(control<QPushButton>(this, "cmdSubmit"), &QPushButton::clicked, this,
-            &ReferFriendWindow::submit);
+    connect(m_controls.visitSite, &QCheckBox::clicked, this, &ReferFriendWindow::visitSiteNow);
+    connect(m_controls.otherPrograms, &LinkLabel::clicked, this, OpenProductFamilyPage);
+    connect(m_controls.exit, &QPushButton::clicked, this, ExitProgram);
+    connect(m_controls.submit, &QPushButton::clicked, this, &ReferFriendWindow::submit);
     // Buttons answer Enter while they have the focus.
     for (QPushButton *button : findChildren<QPushButton *>())
         button->setAutoDefault(true);
-    for (const PlaceholderBox &box : PlaceholderBoxes)
-        control<QWidget>(this, box.name)->installEventFilter(this);
+    for (const PlaceholderBox &entry : placeholderBoxes())
+        entry.box->installEventFilter(this);
 }
 
 void ReferFriendWindow::orderTabs() {
-    const char *const order[] = {"cmdClose", "Check1",         "txtName",       "cmdSubmit",
-                                 "txtEmail", "txtFriendEmail", "txtFriendName", "txtMessage"};
+    QWidget *const order[] = {m_controls.exit,       m_controls.visitSite, m_controls.name,
+                              m_controls.submit,     m_controls.email,     m_controls.friendEmail,
+                              m_controls.friendName, m_controls.message};
     for (std::size_t i = 1; i < std::size(order); ++i)
-        QWidget::setTabOrder(control<QWidget>(this, order[i - 1]),
-                             control<QWidget>(this, order[i]));
-    control<QWidget>(this, order[0])->setFocus();
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    order[0]->setFocus();
 }
 
 Referral ReferFriendWindow::referral() const {
-    const auto value = [this](const char *name) {
-        return withoutEndSpaces(boxText(control<QWidget>(this, name)));
-    };
-    return {value("txtName"), value("txtEmail"), value("txtMessage"), value("txtFriendName"),
-            value("txtFriendEmail")};
+    const auto value = [](const QObject *box) { return withoutEndSpaces(boxText(box)); };
+    return {value(m_controls.name), value(m_controls.email), value(m_controls.message),
+            value(m_controls.friendName), value(m_controls.friendEmail)};
 }
 
 void ReferFriendWindow::visitSiteNow(bool checked) {
     // A button in the shape of a check box: it never stays checked.
     if (!checked)
         return;
-    control<QCheckBox>(this, "Check1")->setChecked(false);
+    m_controls.visitSite->setChecked(false);
     OpenHomePage();
 }
 
@@ -275,22 +222,23 @@ void ReferFriendWindow::closeEvent(QCloseEvent *event) {
 }
 
 bool ReferFriendWindow::eventFilter(QObject *watched, QEvent *event) {
-    if (event->type() == QEvent::KeyPress && isEmailBox(watched) &&
+    const bool emailBox = watched == m_controls.email || watched == m_controls.friendEmail;
+    if (event->type() == QEvent::KeyPress && emailBox &&
         static_cast<QKeyEvent *>(event)->text() == QLatin1String(" ")) {
         platform().showMessage(this, wording::EmailHasSpace, MessageIcon::Critical,
                                MessageButtons::Ok);
         static_cast<QWidget *>(watched)->setFocus();
         return true; // the space is not typed
     }
-    const PlaceholderBox *box = placeholderBoxFor(watched);
-    if (box && event->type() == QEvent::FocusIn &&
+    const QString *placeholder = placeholderOf(watched);
+    if (placeholder && event->type() == QEvent::FocusIn &&
         movedWithinWindow(static_cast<QFocusEvent *>(event)) &&
-        withoutEndSpaces(boxText(watched)) == box->placeholder)
+        withoutEndSpaces(boxText(watched)) == *placeholder)
         setBoxText(watched, {});
-    if (box && event->type() == QEvent::FocusOut &&
+    if (placeholder && event->type() == QEvent::FocusOut &&
         movedWithinWindow(static_cast<QFocusEvent *>(event)) &&
         withoutEndSpaces(boxText(watched)).isEmpty())
-        setBoxText(watched, box->placeholder);
+        setBoxText(watched, *placeholder);
     return QWidget::eventFilter(watched, event);
 }
 

@@ -1,5 +1,6 @@
 #include "reportwindow.h"
 
+#include "brandlinks.h"
 #include "clipboardguard.h"
 #include "form.h"
 #include "linklabel.h"
@@ -25,6 +26,12 @@ const QString NoPrinter =
     QStringLiteral("The report could not be printed: no printer is set up on this computer.");
 const QString PrintFailed = QStringLiteral("The report could not be printed: the printer failed.");
 
+// The print system's own account, where it gave one, tells the user what to mend.
+QString printFailure(const QString &reason) {
+    return reason.isEmpty() ? PrintFailed
+                            : QStringLiteral("The report could not be printed: ") + reason;
+}
+
 std::vector<ControlSpec> controls() {
     using K = ControlKind;
     // clang-format off
@@ -41,108 +48,94 @@ std::vector<ControlSpec> controls() {
     // clang-format on
 }
 
+// The forum and branding links are described where they are wired.
 std::vector<AccessibleSpec> accessibleTexts() {
     // clang-format off
     return {
-        {"Label14", {}, QStringLiteral("Opens the forum in the web browser")},
-        {"Label1", {}, QStringLiteral("Opens the community site in the web browser")},
+        {"Label1", {}, linkDescriptions::CommunitySite},
         {"RTB", QStringLiteral("Report"), QStringLiteral("The whole reading, as it prints")},
         {"cmdSave", {}, QStringLiteral("Keeps this reading in a file, to open again later")},
         {"cmdPrint", {}, QStringLiteral("Prints the report on the default printer")},
         {"fraFullBrand", QStringLiteral("Offers")},
-        {"lblFullBrand", {}, QStringLiteral("Opens the full-branding page in the web browser")},
-        {"lblCobrand", {}, QStringLiteral("Opens the co-branding page in the web browser")},
     };
     // clang-format on
 }
 
-// The two links at the top: white, underlined, centred, on the black window.
-void styleTopLink(QLabel *label) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::white);
-    label->setPalette(palette);
-    QFont font = label->font();
-    font.setUnderline(true);
-    label->setFont(font);
-    label->setAlignment(Qt::AlignCenter);
-}
-
-// The branding offers: blue, bold and underlined on the desktop's own background.
-void styleBrandLabel(QLabel *label) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, QGuiApplication::palette().color(QPalette::Window));
-    palette.setColor(QPalette::WindowText, Qt::blue);
-    label->setPalette(palette);
-    QFont font = label->font();
-    font.setBold(true);
-    font.setUnderline(true);
-    label->setFont(font);
-    label->setAlignment(Qt::AlignCenter);
+// The two links at the top are white, underlined and centred on the black window; the branding
+// offers blue, bold, underlined and centred on the desktop's own background.
+std::vector<ControlLook> looks() {
+    const Look topLink = {.underline = true, .text = colours::White, .alignment = Qt::AlignCenter};
+    const Look brandOffer = {.bold = true,
+                             .underline = true,
+                             .text = colours::Blue,
+                             .background = QGuiApplication::palette().color(QPalette::Window),
+                             .alignment = Qt::AlignCenter};
+    return {
+        {"Label14", topLink},
+        {"Label1", topLink},
+        {"lblFullBrand", brandOffer},
+        {"lblCobrand", brandOffer},
+    };
 }
 
 } // namespace
 
 ReportWindow::ReportWindow(const Reading &reading) : m_reading(reading) {
-    setObjectName(QStringLiteral("frmSave"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setWindowModality(Qt::ApplicationModal);
-    prepareWindow(this);
-    setFixedSize(pixelSize(ClientWidth, ClientHeight));
-    buildForm(this, controls());
-    m_report = control<QTextEdit>(this, "RTB");
-
-    styleTopLink(control<QLabel>(this, "Label14"));
-    styleTopLink(control<QLabel>(this, "Label1"));
-    styleBrandLabel(control<QLabel>(this, "lblFullBrand"));
-    styleBrandLabel(control<QLabel>(this, "lblCobrand"));
-
-    setAccessibleDescription(QStringLiteral("The report of your reading, to print or save"));
-    describeForScreenReaders(this, accessibleTexts());
+    makeWindow(this, {.name = "frmSave",
+                      .type = Qt::Dialog,
+                      .clientWidth = ClientWidth,
+                      .clientHeight = ClientHeight,
+                      .modality = Qt::ApplicationModal,
+                      .description = QStringLiteral("The report of your reading, to print or save"),
+                      .controls = controls(),
+                      .spoken = accessibleTexts()});
+    m_controls = {
+        .report = control<QTextEdit>(this, "RTB"),
+        .save = control<QPushButton>(this, "cmdSave"),
+        .print = control<QPushButton>(this, "cmdPrint"),
+        .visitSite = control<LinkLabel>(this, "Label1"),
+    };
+    applyLooks(this, looks());
     wireControls();
     showReport();
 }
 
 void ReportWindow::wireControls() {
-    auto *print = control<QPushButton>(this, "cmdPrint");
-    auto *save = control<QPushButton>(this, "cmdSave");
-    connect(print, &QPushButton::clicked, this, &ReportWindow::PrintReport);
-    connect(save, &QPushButton::clicked, this, &ReportWindow::save);
-    connect(control<LinkLabel>(this, "Label14"), &LinkLabel::clicked, this, OpenHomePage);
-    connect(control<LinkLabel>(this, "Label1"), &LinkLabel::clicked, this, OpenHomePage);
-    connect(control<LinkLabel>(this, "lblCobrand"), &LinkLabel::clicked, this, OpenCoBrandingPage);
-    connect(control<LinkLabel>(this, "lblFullBrand"), &LinkLabel::clicked, this,
-            OpenFullBrandingPage);
+    wireBrandLinks(this);
+    connect(m_controls.print, &QPushButton::clicked, this, &ReportWindow::PrintReport);
+    connect(m_controls.save, &QPushButton::clicked, this, &ReportWindow::save);
+    connect(m_controls.visitSite, &LinkLabel::clicked, this, OpenHomePage);
 
     // A button press must not close the dialog.
-    print->setAutoDefault(false);
-    save->setAutoDefault(false);
-    setTabOrder(m_report, print);
-    setTabOrder(print, save);
-    clearClipboardOnTouch(m_report);
+    m_controls.print->setAutoDefault(false);
+    m_controls.save->setAutoDefault(false);
+    setTabOrder(m_controls.report, m_controls.print);
+    setTabOrder(m_controls.print, m_controls.save);
+    clearClipboardOnTouch(m_controls.report);
 }
 
 void ReportWindow::showReport() {
-    m_report->document()->setDefaultFont(reportFont());
-    QTextCursor caret(m_report->document());
+    m_controls.report->document()->setDefaultFont(reportFont());
+    QTextCursor caret(m_controls.report->document());
     BuildReport(caret, m_reading);
-    m_report->setTextCursor(caret);
-    m_report->setFocus();
+    m_controls.report->setTextCursor(caret);
+    m_controls.report->setFocus();
 }
 
 void ReportWindow::PrintReport() {
-    QTextCursor caret = m_report->textCursor();
+    QTextCursor caret = m_controls.report->textCursor();
     caret.clearSelection();
-    m_report->setTextCursor(caret);
-    switch (platform().printDocument(*m_report->document())) {
+    m_controls.report->setTextCursor(caret);
+    const PrintResult result = platform().printDocument(*m_controls.report->document());
+    switch (result.outcome) {
     case PrintOutcome::Printed:
         break;
     case PrintOutcome::NoPrinter:
         platform().showMessage(this, NoPrinter, MessageIcon::Exclamation, MessageButtons::Ok);
         break;
     case PrintOutcome::Failed:
-        platform().showMessage(this, PrintFailed, MessageIcon::Critical, MessageButtons::Ok);
+        platform().showMessage(this, printFailure(result.reason), MessageIcon::Critical,
+                               MessageButtons::Ok);
         break;
     }
 }

@@ -4,9 +4,12 @@
 
 #include <QDialog>
 
+class QPushButton;
 class QTextEdit;
 
 namespace tonalmatic {
+
+class LinkLabel;
 
 // The reading as one formatted page, to print or to keep as a reading file.
 class ReportWindow : public QDialog {
@@ -23,8 +26,16 @@ class ReportWindow : public QDialog {
     void wireControls();
     void showReport();
 
+    // The controls the window works with, found once it is made.
+    struct Controls {
+        QTextEdit *report = nullptr;
+        QPushButton *save = nullptr;
+        QPushButton *print = nullptr;
+        LinkLabel *visitSite = nullptr;
+    };
+
     Reading m_reading;
-    QTextEdit *m_report = nullptr;
+    Controls m_controls;
 };
 
 } // namespace tonalmatic

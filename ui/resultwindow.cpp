@@ -128,14 +128,14 @@ std::vector<AccessibleSpec> accessibleTexts() {
     // clang-format off
     return {
         {"TS", QStringLiteral("Pages of the reading"), QStringLiteral("Pages of the reading")},
-        {"Label14", {}, QStringLiteral("Opens the forum in the web browser")},
-        {"lblCobrand", {}, QStringLiteral("Opens the co-branding page in the web browser")},
-        {"lblFullBrand", {}, QStringLiteral("Opens the full-branding page in the web browser")},
         {"cmdSave", {}, QStringLiteral("Opens the report of this reading, to print it or save it")},
         {"cmdBack", {}, QStringLiteral("Back to the name and date of birth, for another reading")},
     };
     // clang-format on
 }
+
+// Below the client area no one sees them, so no screen reader reads them out either.
+const char *const unseenControls[] = {"lblCaptions(6)", "txtResult(3)"};
 
 const char *const valueLabels[] = {"lblAztecResult(0)", nullptr,
                                    "lblAztecResult(2)", "lblAztecResult(3)",
@@ -164,9 +164,8 @@ QString descriptionName(int index) {
 
 // Picture boxes have no border and take the size of their picture in layout units, keeping their
 // top-left corner; on a screen that scales by 2 the picture drawn at twice the size fills them.
-void showPicture(QWidget *window, const PictureBox &entry, const QString &key,
+void showPicture(QLabel *box, const PictureBox &entry, const QString &key,
                  const QString &resourcePath) {
-    auto *box = control<QLabel>(window, entry.name);
     const QPixmap picture = loadPicture(resourcePath, box->devicePixelRatioF());
     box->setPixmap(picture);
     box->resize(picture.deviceIndependentSize().toSize());
@@ -176,23 +175,57 @@ void showPicture(QWidget *window, const PictureBox &entry, const QString &key,
 
 } // namespace
 
+ResultWindow::Controls ResultWindow::findControls() const {
+    Controls found = {
+        .tabs = control<QTabBar>(this, "TS"),
+        .daySignPage = control<QWidget>(this, "Frame1(0)"),
+        .dayNumberPage = control<QWidget>(this, "Frame1(1)"),
+        .save = control<QPushButton>(this, "cmdSave"),
+        .back = control<QPushButton>(this, "cmdBack"),
+    };
+    static_assert(std::size(valueLabels) == std::tuple_size_v<decltype(found.values)>);
+    static_assert(std::size(pictureBoxes) == std::tuple_size_v<decltype(found.pictures)>);
+    static_assert(std::size(captionedValues) == std::tuple_size_v<decltype(found.captions)>);
+    static_assert(std::size(unseenControls) == std::tuple_size_v<decltype(found.unseen)>);
+    for (size_t i = 0; i < std::size(valueLabels); ++i)
+        if (valueLabels[i])
+            found.values[i] = control<QLabel>(this, valueLabels[i]);
+    for (int i = 0; i < DescriptionCount; ++i)
+        found.descriptions[i] = control<QPlainTextEdit>(this, qPrintable(descriptionName(i)));
+    for (size_t i = 0; i < std::size(pictureBoxes); ++i)
+        found.pictures[i] = control<QLabel>(this, pictureBoxes[i].name);
+    for (size_t i = 0; i < std::size(captionedValues); ++i)
+        found.captions[i] = {control<QLabel>(this, captionedValues[i].first),
+                             control<QLabel>(this, captionedValues[i].second)};
+    for (size_t i = 0; i < std::size(unseenControls); ++i)
+        found.unseen[i] = control<QWidget>(this, unseenControls[i]);
+    return found;
+}
+
 ResultWindow::ResultWindow(const Reading &reading)
-    : ReadingWindow("frmAztecAstrology", {0, 0, ClientWidth, ClientHeight},
-                    Qt::WindowMinimizeButtonHint, controls()) {
-    auto *tabs = control<QTabBar>(this, "TS");
+    : ReadingWindow({.name = "frmAztecAstrology",
+                     .type = Qt::Window,
+                     .clientWidth = ClientWidth,
+                     .clientHeight = ClientHeight,
+                     .extraButtons = Qt::WindowMinimizeButtonHint,
+                     .description = QStringLiteral("Your reading: the day sign and the day number"),
+                     .controls = controls(),
+                     .spoken = accessibleTexts()}),
+      m_controls(findControls()) {
+    QTabBar *tabs = m_controls.tabs;
     tabs->addTab(DaySignTitle);
     tabs->addTab(DayNumberTitle);
     tabs->setDrawBase(false);
     tabs->resize(tabs->sizeHint().boundedTo(QSize(tabs->width(), tabs->sizeHint().height())));
     // The first pictures stay only where the reading has none of its own (see choosePictures);
     // the others would be decoded for nothing.
-    for (const PictureBox &box : pictureBoxes) {
-        control<QLabel>(this, box.name)
-            ->setAccessibleDescription(QString::fromLatin1(box.description));
+    for (size_t i = 0; i < std::size(pictureBoxes); ++i) {
+        const PictureBox &box = pictureBoxes[i];
+        m_controls.pictures[i]->setAccessibleDescription(QString::fromLatin1(box.description));
         if (findPicture(box.list(), reading.*box.field))
             continue;
         const QString key = QString::fromLatin1(box.initialKey);
-        showPicture(this, box, key, *findPicture(box.list(), key));
+        showPicture(m_controls.pictures[i], box, key, *findPicture(box.list(), key));
     }
 
     // clang-format off
@@ -203,29 +236,23 @@ ResultWindow::ResultWindow(const Reading &reading)
         {"mnuExit", QStringLiteral("E&xit"), "mnuFile", [this] { close(); }},
     }, "mnuSep2", "mnuSep3");
     // clang-format on
-    setAccessibleDescription(QStringLiteral("Your reading: the day sign and the day number"));
-    describeForScreenReaders(this, accessibleTexts());
-    for (const auto &[value, caption] : captionedValues)
-        control<QLabel>(this, value)
-            ->setAccessibleDescription(control<QLabel>(this, caption)->text());
+    for (const auto &[value, caption] : m_controls.captions)
+        value->setAccessibleDescription(caption->text());
     wireControls();
-    // Below the client area no one sees them, so no screen reader reads them out either.
-    for (const char *unseen : {"lblCaptions(6)", "txtResult(3)"})
-        control<QWidget>(this, unseen)->hide();
+    for (QWidget *unseen : m_controls.unseen)
+        unseen->hide();
 
     load(reading);
     choosePictures(reading);
 }
 
 void ResultWindow::wireControls() {
-    connect(control<QTabBar>(this, "TS"), &QTabBar::currentChanged, this, &ResultWindow::showPage);
-    connect(control<QPushButton>(this, "cmdBack"), &QPushButton::clicked, this,
-            &ResultWindow::goBack);
-    connect(control<QPushButton>(this, "cmdSave"), &QPushButton::clicked, this,
-            &ResultWindow::openReport);
+    connect(m_controls.tabs, &QTabBar::currentChanged, this, &ResultWindow::showPage);
+    connect(m_controls.back, &QPushButton::clicked, this, &ResultWindow::goBack);
+    connect(m_controls.save, &QPushButton::clicked, this, &ResultWindow::openReport);
 
-    for (int i = 0; i < DescriptionCount; ++i)
-        clearClipboardOnTouch(control<QPlainTextEdit>(this, qPrintable(descriptionName(i))));
+    for (QPlainTextEdit *box : m_controls.descriptions)
+        clearClipboardOnTouch(box);
 }
 
 void ResultWindow::load(const Reading &reading) {
@@ -239,9 +266,9 @@ void ResultWindow::load(const Reading &reading) {
                               reading.DayNoName,
                               reading.DayNoGod};
     for (size_t i = 0; i < std::size(valueLabels); ++i) {
-        if (!valueLabels[i])
+        QLabel *label = m_controls.values[i];
+        if (!label)
             continue;
-        auto *label = control<QLabel>(this, valueLabels[i]);
         label->setText(values[i]);
         label->adjustSize();
     }
@@ -251,26 +278,27 @@ void ResultWindow::load(const Reading &reading) {
     for (int i = 0; i < DescriptionCount; ++i) {
         QString shown = texts[i];
         shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        auto *box = control<QPlainTextEdit>(this, qPrintable(descriptionName(i)));
+        QPlainTextEdit *box = m_controls.descriptions[i];
         box->setPlainText(shown);
         box->setAccessibleName(subjects[i]);
     }
 
-    control<QTabBar>(this, "TS")->setCurrentIndex(DaySignPage);
+    m_controls.tabs->setCurrentIndex(DaySignPage);
     showPage(DaySignPage);
 }
 
 void ResultWindow::choosePictures(const Reading &reading) {
-    for (const PictureBox &box : pictureBoxes) {
+    for (size_t i = 0; i < std::size(pictureBoxes); ++i) {
+        const PictureBox &box = pictureBoxes[i];
         const QString &key = reading.*box.field;
         if (const std::optional<QString> picture = findPicture(box.list(), key))
-            showPicture(this, box, key, *picture);
+            showPicture(m_controls.pictures[i], box, key, *picture);
     }
 }
 
 void ResultWindow::showPage(int page) {
-    auto *daySign = control<QWidget>(this, "Frame1(0)");
-    auto *dayNumber = control<QWidget>(this, "Frame1(1)");
+    QWidget *daySign = m_controls.daySignPage;
+    QWidget *dayNumber = m_controls.dayNumberPage;
     daySign->setVisible(page == DaySignPage);
     dayNumber->setVisible(page == DayNumberPage);
     (page == DaySignPage ? daySign : dayNumber)->raise();

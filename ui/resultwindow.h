@@ -4,6 +4,14 @@
 
 #include "readingwindow.h"
 
+#include <array>
+#include <utility>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QTabBar;
+
 namespace tonalmatic {
 
 // The reading on two tab pages: the day sign and its god, the day number and its god.
@@ -24,11 +32,28 @@ class ResultWindow : public ReadingWindow {
     void goBack();
 
   private:
+    // The controls the window works with, found once it is made; the arrays follow the tables
+    // of resultwindow.cpp.
+    struct Controls {
+        QTabBar *tabs = nullptr;
+        QWidget *daySignPage = nullptr;
+        QWidget *dayNumberPage = nullptr;
+        QPushButton *save = nullptr;
+        QPushButton *back = nullptr;
+        std::array<QLabel *, 8> values = {}; // lblAztecResult(0) to (7); there is no (1)
+        std::array<QPlainTextEdit *, 5> descriptions = {}; // txtResult(0) to (4)
+        std::array<QLabel *, 4> pictures = {};
+        std::array<std::pair<QLabel *, QLabel *>, 7> captions = {}; // value, its caption
+        std::array<QWidget *, 2> unseen = {};
+    };
+
+    Controls findControls() const;
     void wireControls();
     void load(const Reading &reading);
     void showPage(int page);
     void openReport();
 
+    Controls m_controls;
     Reading m_reading;
 };
 

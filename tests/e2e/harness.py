@@ -311,6 +311,10 @@ class Desktop:
         for key in keys:
             self.run(["xdotool", "key", "--clearmodifiers", key])
 
+    def keys_in_one_go(self, *keys):
+        """Presses the keys one after the other in a single call, for long runs of them."""
+        self.run(["xdotool", "key", "--clearmodifiers", *keys])
+
     def type(self, text):
         self.run(["xdotool", "type", "--delay", "40", text])
 
@@ -374,7 +378,8 @@ class PrintServer:
             f"ServerRoot {folder}\nRequestRoot {folder}/spool\nTempDir {folder}/tmp\n"
             f"CacheDir {folder}/cache\nStateDir {folder}/state\n"
             f"ErrorLog {folder}/log/error_log\nAccessLog {folder}/log/access_log\n"
-            f"PageLog {folder}/log/page_log\nFileDevice Yes\nSandboxing Relaxed\n")
+            f"PageLog {folder}/log/page_log\nPrintcap {folder}/printcap\n"
+            "FileDevice Yes\nSandboxing Relaxed\n")
         # Local socket only, and anyone on it may administer: the server lives for one test.
         (folder / "cupsd.conf").write_text(
             f"Listen {self.socket}\nBrowsing No\nLogLevel info\nDefaultAuthType None\n"
@@ -391,6 +396,23 @@ class PrintServer:
                         "-P", self.DRIVER])
             self.admin(["lpadmin", "-d", self.QUEUE])
             wait_for(lambda: self.QUEUE in self.lpstat("-d"), "the PDF queue as default printer")
+
+    def refuse_jobs(self):
+        """The queue stays, but takes no new job, as `cupsreject` leaves it."""
+        self.admin(["cupsreject", "-r", "closed for the test", self.QUEUE])
+        wait_for(lambda: "not accepting" in self.lpstat("-a", self.QUEUE),
+                 "the queue to refuse jobs")
+
+    def jobs(self):
+        """Every job the queue was given, waiting or finished."""
+        return self.lpstat("-W", "all", "-o", self.QUEUE).strip().splitlines()
+
+    def refusals(self):
+        """The lines of the server's log that tell of a job refused."""
+        log = self.folder / "log" / "error_log"
+        text = log.read_text(errors="replace") if log.exists() else ""
+        return [line for line in text.splitlines() if "not-accepting-jobs" in line
+                or "not accepting jobs" in line]
 
     def lpstat(self, *options):
         return self.desktop.run(["lpstat", *options], check=False,

@@ -45,22 +45,92 @@ def sr():
 # Steps a person takes ------------------------------------------------------------------------
 
 
-def enter_reading(desktop, program, name, month, day, year):
-    """Types the name and picks the date in the main window, by keyboard only."""
+def active_window(program, described):
+    """The program's window with this description once it has the keyboard: a key pressed
+    before then would reach the window before it, or none."""
     reader = sr()
-    main = reader.window(program.pid, MAIN)
+    return wait_for(lambda: next((w for w in reader.windows(program.pid)
+                                  if reader.description(w) == described
+                                  and reader.has_state(w, reader.pyatspi.STATE_ACTIVE)), None),
+                    f'the window described "{described}" to take the keyboard')
+
+
+def press(desktop, program, described, *keys):
+    """Presses keys in the program's window with this description, once it has the keyboard."""
+    active_window(program, described)
+    desktop.keys(*keys)
+
+
+def answer_message(desktop, program, key):
+    """Presses a key in the message box the program shows, once it has the keyboard."""
+    reader = sr()
+    wait_for(lambda: any(reader.role(w) == "alert" and
+                         reader.has_state(w, reader.pyatspi.STATE_ACTIVE)
+                         for w in reader.windows(program.pid)),
+             "the message box to take the keyboard")
+    desktop.keys(key)
+
+
+def choose_from_menu(desktop, program, described, menu_key, item, item_key):
+    """Opens a menu of the window by its access key, waits until `item` shows, then presses the
+    item's access key."""
+    reader = sr()
+    press(desktop, program, described, menu_key)
+
+    def item_showing():
+        for window in reader.windows(program.pid):
+            for menu in reader.walk(window):
+                if reader.role(menu) == "popup menu" and reader.showing(menu) and \
+                        reader.find(menu, role_name="menu item", called=item):
+                    return True
+        return False
+
+    wait_for(item_showing, f'the menu offering "{item}"')
+    desktop.keys(item_key)
+
+
+def focus_next(desktop, node, what):
+    """Tab, and the keyboard focus is on `node`."""
+    reader = sr()
+    desktop.keys("Tab")
+    wait_for(lambda: reader.has_state(node, reader.pyatspi.STATE_FOCUSED),
+             f"the keyboard focus on {what}")
+
+
+def choose_in_list(desktop, box, value, what):
+    """Picks `value` in the closed drop-down list that has the keyboard focus, by counting: Home
+    and Down to it, or End and Up where that is shorter. Typing its beginning instead depends on
+    how fast the keys come, since Qt starts its search afresh after a pause; counting lands on the
+    same item however slowly the keys arrive."""
+    reader = sr()
+    items = [reader.name(item) for child in reader.children(box) if reader.role(child) == "list"
+             for item in reader.children(child)]
+    assert value in items, f'"{value}" is not offered in the list {what}: {items}'
+    below_first = items.index(value)
+    above_last = len(items) - 1 - below_first
+    if below_first <= above_last:
+        desktop.keys_in_one_go("Home", *["Down"] * below_first)
+    else:
+        desktop.keys_in_one_go("End", *["Up"] * above_last)
+    wait_for(lambda: reader.name(box) == value, f'"{value}" chosen in the list {what}')
+
+
+def enter_reading(desktop, program, name, month, day, year):
+    """Types the name and picks the date in the main window, by keyboard only; each step is
+    seen to take effect before the next."""
+    reader = sr()
+    main = active_window(program, MAIN)
     name_box = reader.get(main, role_name="text", called="Name")
     wait_for(lambda: reader.has_state(name_box, reader.pyatspi.STATE_FOCUSED),
              "the keyboard focus in the name box")
     desktop.type(name)
-    # Each list picks the item that begins with what is typed.
+    wait_for(lambda: reader.text(name_box) == name, f'"{name}" in the name box')
     for value, list_name in ((month, "Month of birth"), (day, "Day of birth"),
                              (year, "Year of birth, from 1900 to 2016")):
-        desktop.keys("Tab")
-        desktop.type(value)
         box = reader.get(main, role_name="combo box", described=list_name)
-        wait_for(lambda: reader.name(box) == value, f'"{value}" in the list {list_name}')
-    wait_for(lambda: reader.text(name_box) == name, f'"{name}" in the name box')
+        focus_next(desktop, box, f"the list {list_name}")
+        choose_in_list(desktop, box, value, list_name)
+    assert main_window_inputs(program) == [name, month, day, year], main_window_inputs(program)
 
 
 def main_window_inputs(program):
@@ -74,7 +144,7 @@ def main_window_inputs(program):
 
 def show_reading(desktop, program, inputs):
     enter_reading(desktop, program, *inputs)
-    desktop.keys("alt+a")
+    press(desktop, program, MAIN, "alt+a")
     result = sr().window(program.pid, RESULT)
     sr().no_window(program.pid, MAIN)
     return result
@@ -114,7 +184,7 @@ def open_page(desktop, program, title):
 def quit_from_result_window(desktop, program):
     """File > Exit in the result window, then Exit in the window that stays, where there is one;
     the program ends with status 0."""
-    desktop.keys("alt+f", "x")
+    choose_from_menu(desktop, program, RESULT, "alt+f", "Exit", "x")
     leave_through_exit_button(desktop, program)
 
 
@@ -180,7 +250,7 @@ def reading_by_keyboard(desktop):
 
     enter_reading(desktop, program, *WINTER_SOLSTICE)
     desktop.screenshot("date-picked")
-    desktop.keys("alt+a")
+    press(desktop, program, MAIN, "alt+a")
     result = reader.window(program.pid, RESULT)
     only_window_on_screen(desktop, program, RESULT)
     assert reader.name(result) == TITLE
@@ -202,13 +272,13 @@ def reading_by_keyboard(desktop):
     desktop.screenshot("day-number-page")
 
     # Help > About Software, by keyboard, and Escape closes it again.
-    desktop.keys("alt+h", "a")
-    about = reader.window(program.pid, ABOUT)
+    choose_from_menu(desktop, program, RESULT, "alt+h", "About Software", "a")
+    about = active_window(program, ABOUT)
     reader.get(about, role_name="image", called="Tonalmatic icon")
     reader.get(about, role_name="push button", called="OK")
     assert_everything_named(about)
     desktop.screenshot("about-window")
-    desktop.keys("Escape")
+    press(desktop, program, ABOUT, "Escape")
     reader.no_window(program.pid, ABOUT)
 
 
@@ -221,23 +291,22 @@ def saved_reading_opens_again(desktop):
     before = reading_shown(desktop, program)
     assert before["values"]["Aztec Number"] == "3", before
 
-    desktop.keys("alt+s")
+    press(desktop, program, RESULT, "alt+s")
     report = sr().window(program.pid, REPORT)
     document = sr().get(report, role_name="text", called="Report")
     wait_for(lambda: "Name: Quetzal" in sr().text(document), "the report to hold the reading")
     assert_everything_named(report)
     desktop.screenshot("report-window")
-    desktop.keys("alt+s")
+    press(desktop, program, REPORT, "alt+s")
     choose_file(desktop, program, saved, "save-dialog")
     wait_for(saved.exists, f"{saved} to be written")
 
-    desktop.keys("Escape")  # closes the report window
+    press(desktop, program, REPORT, "Escape")  # closes the report window
     sr().no_window(program.pid, REPORT)
     quit_from_result_window(desktop, program)
 
     again = desktop.start_program()
-    sr().window(again.pid, MAIN)
-    desktop.keys("alt+o")
+    press(desktop, again, MAIN, "alt+o")
     choose_file(desktop, again, saved, "open-dialog")
     sr().window(again.pid, RESULT)
     desktop.screenshot("opened-again")
@@ -256,11 +325,15 @@ REPORT_SECTIONS = [
 ]
 
 
-def pdf_text(path):
-    text = subprocess.run(["pdftotext", str(path), "-"], capture_output=True, text=True,
-                          check=True).stdout
-    # The printer's fonts join letters (ff, fi, fl); a reader sees the letters.
+def words(text):
+    """The text as a reader reads it: letters the fonts join (ff, fi, fl) apart again, and every
+    run of spaces, line and page breaks one space."""
     return " ".join(unicodedata.normalize("NFKC", text).split())
+
+
+def pdf_text(path):
+    return words(subprocess.run(["pdftotext", str(path), "-"], capture_output=True, text=True,
+                                check=True).stdout)
 
 
 def keep_printout(desktop, pdf):
@@ -277,10 +350,13 @@ def printing_on_a_real_queue(desktop):
     printer = desktop.start_print_server(with_pdf_queue=True)
     program = desktop.start_program()
     show_reading(desktop, program, WINTER_SOLSTICE)
-    desktop.keys("alt+s")
+    press(desktop, program, RESULT, "alt+s")
     report = sr().window(program.pid, REPORT)
+    document = sr().get(report, role_name="text", called="Report")
+    shown = wait_for(lambda: words(sr().text(document)) if REPORT_SECTIONS[-1] in sr().text(
+        document) else None, "the whole report in the report window")
     desktop.screenshot("report-window")
-    desktop.keys("alt+p")
+    press(desktop, program, REPORT, "alt+p")
     pdf = printer.printed_pdf()
     desktop.screenshot("printed")
     keep_printout(desktop, pdf)
@@ -290,9 +366,12 @@ def printing_on_a_real_queue(desktop):
         found = text.find(section, at)
         assert found >= 0, f'"{section}" not in the printout after position {at}'
         at = found + 1
-    assert sr().window(program.pid, REPORT) and len(sr().windows(program.pid)) == 2, \
-        "printing showed a message or closed a window"
-    assert report
+    assert text == shown, f"printed:\n{text}\nshown:\n{shown}"
+    assert len(printer.jobs()) == 1, f"expected one print job, CUPS has {printer.jobs()}"
+    # Nothing more to say after a job the printer took: no message, no window closed.
+    assert sorted(sr().description(w) for w in sr().windows(program.pid)) == \
+        sorted([RESULT, REPORT]), "printing showed a message or closed a window"
+    assert words(sr().text(document)) == shown, "printing changed the report"
 
 
 def printing_without_a_printer(desktop):
@@ -300,15 +379,34 @@ def printing_without_a_printer(desktop):
     desktop.start_print_server(with_pdf_queue=False)
     program = desktop.start_program()
     show_reading(desktop, program, WINTER_SOLSTICE)
-    desktop.keys("alt+s")
-    sr().window(program.pid, REPORT)
-    desktop.keys("alt+p")
+    press(desktop, program, RESULT, "alt+s")
+    press(desktop, program, REPORT, "alt+p")
     message = sr().message_text(program.pid)
     assert "no printer is set up" in message, message
     desktop.screenshot("no-printer-message")
-    desktop.keys("Return")
+    answer_message(desktop, program, "Return")
     wait_for(lambda: len(sr().windows(program.pid)) == 2, "the message to close")
-    sr().window(program.pid, REPORT)
+    active_window(program, REPORT)
+
+
+def printing_refused_by_the_queue(desktop):
+    """The default queue refuses new jobs (cupsreject): printing says the report could not be
+    printed and why, and no job is made."""
+    printer = desktop.start_print_server(with_pdf_queue=True)
+    printer.refuse_jobs()
+    program = desktop.start_program()
+    show_reading(desktop, program, WINTER_SOLSTICE)
+    press(desktop, program, RESULT, "alt+s")
+    press(desktop, program, REPORT, "alt+p")
+    message = sr().message_text(program.pid)
+    assert message.startswith("The report could not be printed: "), message
+    assert "not accepting jobs" in message, message
+    desktop.screenshot("refused-message")
+    assert printer.refusals(), "the print server saw no refused job"
+    assert printer.jobs() == [], f"a refused queue holds jobs: {printer.jobs()}"
+    answer_message(desktop, program, "Return")
+    wait_for(lambda: len(sr().windows(program.pid)) == 2, "the message to close")
+    active_window(program, REPORT)
 
 
 def damaged_file_is_refused(desktop):
@@ -318,12 +416,12 @@ def damaged_file_is_refused(desktop):
     damaged.write_bytes(b"\x00\xff half a reading\r\n")
     program = desktop.start_program()
     enter_reading(desktop, program, "Keep Me", "May", "5", "1980")
-    desktop.keys("alt+o")
+    press(desktop, program, MAIN, "alt+o")
     choose_file(desktop, program, damaged, "open-dialog")
     message = sr().message_text(program.pid)
     assert message.strip() == "Please Check The File.", message
     desktop.screenshot("check-the-file")
-    desktop.keys("Return")
+    answer_message(desktop, program, "Return")
     wait_for(lambda: len(sr().windows(program.pid)) == 1, "the message to close")
     desktop.screenshot("inputs-kept")
     assert main_window_inputs(program) == ["Keep Me", "May", "5", "1980"], \
@@ -336,7 +434,7 @@ def back_then_close_box(desktop):
     program with status 0."""
     program = desktop.start_program()
     show_reading(desktop, program, WINTER_SOLSTICE)
-    desktop.keys("alt+b")
+    press(desktop, program, RESULT, "alt+b")
     sr().window(program.pid, MAIN)
     only_window_on_screen(desktop, program, MAIN)
     assert main_window_inputs(program) == ["", "January", "1", "1900"], main_window_inputs(program)
@@ -360,7 +458,10 @@ def second_copy_refused(desktop):
     """A second copy while one runs says "Application is already running" and ends with status
     0; the first copy is unchanged."""
     first = desktop.start_program()
-    sr().window(first.pid, MAIN)
+    main = active_window(first, MAIN)
+    name_box = sr().get(main, role_name="text", called="Name")
+    wait_for(lambda: sr().has_state(name_box, sr().pyatspi.STATE_FOCUSED),
+             "the keyboard focus in the name box")
     desktop.type("First Copy")
     wait_for(lambda: main_window_inputs(first)[0] == "First Copy", "the name typed")
     before = sr().snapshot(first.pid)
@@ -388,7 +489,7 @@ def access_keys_without_window_manager(desktop):
     program = desktop.start_program()
     show_reading(desktop, program, WINTER_SOLSTICE)
     desktop.screenshot("result-without-window-manager")
-    desktop.keys("alt+b")
+    press(desktop, program, RESULT, "alt+b")
     sr().window(program.pid, MAIN)
     sr().no_window(program.pid, RESULT)
     assert main_window_inputs(program) == ["", "January", "1", "1900"], main_window_inputs(program)
@@ -400,6 +501,7 @@ SCENARIOS = {
     "saved_reading_opens_again": saved_reading_opens_again,
     "printing_on_a_real_queue": printing_on_a_real_queue,
     "printing_without_a_printer": printing_without_a_printer,
+    "printing_refused_by_the_queue": printing_refused_by_the_queue,
     "damaged_file_is_refused": damaged_file_is_refused,
     "back_then_close_box": back_then_close_box,
     "second_copy_refused": second_copy_refused,

@@ -5,11 +5,13 @@
 
 namespace tonalmatic {
 
-PrintOutcome FakePlatform::printDocument(const QTextDocument &document) {
-    if (printOutcome != PrintOutcome::Printed)
-        return printOutcome;
+PrintResult FakePlatform::printDocument(const QTextDocument &document) {
+    if (printResult.outcome != PrintOutcome::Printed)
+        return printResult;
     printedDocuments.append(document.toPlainText());
-    return printer ? printWholeDocument(document, *printer) : PrintOutcome::Printed;
+    if (printer)
+        return {printWholeDocument(document, *printer), {}};
+    return printResult;
 }
 
 void FakePlatform::keepAboveOtherWindows(QWidget *window) {

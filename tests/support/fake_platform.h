@@ -40,7 +40,7 @@ class FakePlatform final : public Platform {
     bool browserAvailable = true;
     QStringList printedDocuments;
     QPrinter *printer = nullptr;
-    PrintOutcome printOutcome = PrintOutcome::Printed;
+    PrintResult printResult; // what each print request ends with
     Held clipboard;
     Held selection;
 
@@ -67,15 +67,17 @@ class FakePlatform final : public Platform {
     }
 
     // Records the document's text; prints it on `printer` too, when a test gives one.
-    PrintOutcome printDocument(const QTextDocument &document) override;
+    PrintResult printDocument(const QTextDocument &document) override;
 
-    void clearOwnClipboard() override {
-        for (Held *held : {&clipboard, &selection})
-            if (held->putThereByUs)
-                held->text.clear();
-    }
+    bool holdsOurText(ClipboardPlace place) override { return held(place).putThereByUs; }
+    // As on X: the place is left empty, held by no program.
+    void emptyClipboard(ClipboardPlace place) override { held(place) = {}; }
 
   private:
+    Held &held(ClipboardPlace place) {
+        return place == ClipboardPlace::Clipboard ? clipboard : selection;
+    }
+
     template <typename T> static T take(std::deque<T> &queue, T fallback) {
         if (queue.empty())
             return fallback;

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "fake_platform.h"
+#include "lifecycle.h"
 #include "navigators.h"
 
 #include <QApplication>
-#include <QPointer>
 #include <QTest>
 #include <QWidget>
 
@@ -44,12 +44,7 @@ template <typename T> T *topLevel(const char *name) {
 class WindowTest : public testing::Test {
   protected:
     void TearDown() override {
-        QList<QPointer<QWidget>> windows;
-        for (QWidget *widget : QApplication::topLevelWidgets())
-            if (!widget->parentWidget())
-                windows << widget;
-        for (const QPointer<QWidget> &window : windows)
-            delete window.data(); // deleting one window may already have taken another
+        forEachWindow([](QWidget *window) { delete window; });
         settle();
     }
 

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -62,9 +63,12 @@ bool processEnded(pid_t pid) {
 
 } // namespace
 
-XSession::XSession(const std::string &screen) {
-    if (!startServer(screen))
+XSession::XSession(const std::string &screen) : m_server(screen) {
+    if (!m_server.running()) {
+        m_error = m_server.error();
         return;
+    }
+    m_displayName = m_server.displayName();
     m_display = XOpenDisplay(m_displayName.c_str());
     if (!m_display) {
         m_error = "cannot open display " + m_displayName;
@@ -88,43 +92,6 @@ XSession::XSession(const std::string &screen) {
 XSession::~XSession() {
     if (m_display)
         XCloseDisplay(m_display);
-    if (m_server > 0) {
-        kill(m_server, SIGTERM);
-        waitpid(m_server, nullptr, 0);
-    }
-}
-
-bool XSession::startServer(const std::string &screen) {
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) {
-        m_error = "pipe failed";
-        return false;
-    }
-    const std::string fd = std::to_string(pipeEnds[1]);
-    std::vector<std::string> args = {"Xvfb",    "-displayfd", fd,     "-nolisten", "tcp",
-                                     "-screen", "0",          screen, "-noreset"};
-    std::vector<char *> argv = pointersTo(args);
-    m_server = fork();
-    if (m_server == 0) {
-        close(pipeEnds[0]);
-        const int devNull = open("/dev/null", O_WRONLY);
-        dup2(devNull, STDERR_FILENO);
-        execvp("Xvfb", argv.data());
-        _exit(127);
-    }
-    close(pipeEnds[1]);
-    // Xvfb writes its display number once it accepts connections.
-    std::string number;
-    char c = 0;
-    while (read(pipeEnds[0], &c, 1) == 1 && c != '\n')
-        number += c;
-    close(pipeEnds[0]);
-    if (number.empty()) {
-        m_error = "Xvfb did not start (is it installed?)";
-        return false;
-    }
-    m_displayName = ":" + number;
-    return true;
 }
 
 XSession::Launched XSession::launch(const std::vector<std::string> &command,
@@ -139,11 +106,18 @@ XSession::Launched XSession::launch(const std::vector<std::string> &command,
     XSync(m_display, False);
     Launched launched;
     launched.forkedAt = Clock::now();
+    const pid_t parent = getpid();
     launched.pid = fork();
     if (launched.pid == 0) {
+        setpgid(0, 0);
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != parent)
+            _exit(1);
         execve(argv[0], argv.data(), envp.data());
         _exit(127);
     }
+    if (launched.pid > 0)
+        setpgid(launched.pid, launched.pid); // as the child does, so that the group exists at once
     return launched;
 }
 
@@ -318,7 +292,7 @@ void XSession::typeText(const std::string &asciiLetters) {
 ScratchHome::ScratchHome() {
     char pattern[] = "/tmp/tonalmatic-home-XXXXXX";
     m_root = mkdtemp(pattern);
-    for (const char *sub : {"config", "cache", "data", "runtime", "tmp"})
+    for (const char *sub : {"config", "cache", "data", "state", "runtime", "tmp"})
         std::filesystem::create_directory(m_root / sub);
     chmod((m_root / "runtime").c_str(), 0700);
 }
@@ -330,29 +304,33 @@ ScratchHome::~ScratchHome() {
 
 std::vector<std::string> ScratchHome::environment(const std::vector<std::string> &extra) const {
     const std::string root = m_root.string();
-    std::vector<std::string> replacements = {"QT_QPA_PLATFORM=xcb",
-                                             "HOME=" + root,
-                                             "XDG_CONFIG_HOME=" + root + "/config",
-                                             "XDG_CACHE_HOME=" + root + "/cache",
-                                             "XDG_DATA_HOME=" + root + "/data",
-                                             "XDG_RUNTIME_DIR=" + root + "/runtime",
-                                             "TMPDIR=" + root + "/tmp"};
-    replacements.insert(replacements.end(), extra.begin(), extra.end());
-    const auto replaced = [&](const std::string &variable) {
-        // Qt's own settings of the caller (say, the offscreen platform of the test run) and its
-        // display go too: the session names its own.
-        if (variable.rfind("QT_", 0) == 0 || variable.rfind("DISPLAY=", 0) == 0)
-            return true;
+    // Nothing of the person running the tests: not their home, their desktop's session bus (a
+    // bus nobody listens on, so that none is started either) nor Qt's settings of the test run.
+    std::vector<std::string> env = {"QT_QPA_PLATFORM=xcb",
+                                    "LANG=C.UTF-8",
+                                    "HOME=" + root,
+                                    "XDG_CONFIG_HOME=" + root + "/config",
+                                    "XDG_CACHE_HOME=" + root + "/cache",
+                                    "XDG_DATA_HOME=" + root + "/data",
+                                    "XDG_STATE_HOME=" + root + "/state",
+                                    "XDG_RUNTIME_DIR=" + root + "/runtime",
+                                    "TMPDIR=" + root + "/tmp",
+                                    "DBUS_SESSION_BUS_ADDRESS=unix:path=" + root + "/no-bus"};
+    // A sanitized build reports as the test run asks.
+    for (const char *kept : {"PATH", "ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"})
+        if (const char *value = getenv(kept))
+            env.push_back(std::string(kept) + "=" + value);
+    for (const std::string &variable : extra) {
         const std::string name = variable.substr(0, variable.find('=') + 1);
-        return std::any_of(replacements.begin(), replacements.end(),
-                           [&](const std::string &r) { return r.rfind(name, 0) == 0; });
-    };
-    std::vector<std::string> env;
-    for (char **entry = environ; *entry; ++entry)
-        if (!replaced(*entry))
-            env.push_back(*entry);
-    env.insert(env.end(), replacements.begin(), replacements.end());
+        std::erase_if(env, [&](const std::string &e) { return e.rfind(name, 0) == 0; });
+        env.push_back(variable);
+    }
     return env;
+}
+
+void endProcessGroup(pid_t leader) {
+    kill(-leader, SIGKILL);
+    waitpid(leader, nullptr, 0);
 }
 
 std::optional<long> procStatusKilobytes(pid_t pid, const std::string &field) {

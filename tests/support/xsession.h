@@ -4,6 +4,8 @@
 // would meet them: when their windows appear on the server, when their pixels land there, and
 // what clicks and keys they receive.
 
+#include "xvfb.h"
+
 #include <sys/types.h>
 
 #include <chrono>
@@ -34,6 +36,7 @@ class XSession {
   public:
     // Starts Xvfb on a free display with one screen of the given geometry ("WxHxDepth").
     explicit XSession(const std::string &screen = "1280x1024x24");
+    // Ends the display connection, then the server.
     ~XSession();
     XSession(const XSession &) = delete;
     XSession &operator=(const XSession &) = delete;
@@ -44,7 +47,8 @@ class XSession {
     const std::string &displayName() const { return m_displayName; }
 
     // Starts `argv` on this display with `environment` ("NAME=value" entries) in place of the
-    // parent's own; returns the child's process id and the moment just before the fork.
+    // parent's own, as the leader of a process group of its own that is killed with the caller;
+    // returns the child's process id and the moment just before the fork.
     struct Launched {
         pid_t pid = -1;
         Clock::time_point forkedAt;
@@ -82,13 +86,12 @@ class XSession {
         unsigned long damage = 0;
     };
 
-    bool startServer(const std::string &screen);
     bool nextEvent(_XEvent &event, Clock::time_point deadline);
     void track(const _XEvent &event);
     bool isViewable(XWindow window);
     pid_t ownerPid(XWindow window);
 
-    pid_t m_server = -1;
+    Xvfb m_server;
     _XDisplay *m_display = nullptr;
     std::string m_displayName;
     std::string m_error;
@@ -96,6 +99,10 @@ class XSession {
     std::map<XWindow, TrackedWindow> m_windows;
     std::vector<Mapped> m_maps; // top-level maps not yet claimed by waitForMap
 };
+
+// Kills everything in the process group that `leader` leads (as launch() starts programs), and
+// waits for the leader.
+void endProcessGroup(pid_t leader);
 
 // A program run as a new user's first: its own home, settings, caches, runtime and temporary
 // folders, removed again afterwards.
@@ -107,8 +114,9 @@ class ScratchHome {
     ScratchHome &operator=(const ScratchHome &) = delete;
 
     const std::filesystem::path &root() const { return m_root; }
-    // This process's environment with the folders above, the X platform plug-in and
-    // `extra` ("NAME=value", replacing a variable of the same name).
+    // An environment sealed from this process's: the folders above, no session bus, the X
+    // platform plug-in, this process's PATH and sanitizer options, and `extra` ("NAME=value",
+    // replacing a variable of the same name).
     std::vector<std::string> environment(const std::vector<std::string> &extra = {}) const;
 
   private:
