@@ -102,7 +102,7 @@ std::optional<BirthInputs> OpenReadingFile(QWidget *parent) {
     const QString path = platform().chooseFileToOpen(parent, OpenRequest);
     if (path.isEmpty())
         return std::nullopt;
-    const std::optional<BirthInputs> inputs = readReadingFile(path);
+    std::optional<BirthInputs> inputs = readReadingFile(path);
     if (!inputs)
         platform().showMessage(parent, CheckTheFile, MessageIcon::Critical, MessageButtons::Ok);
     return inputs;
