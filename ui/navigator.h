@@ -16,7 +16,7 @@ class Navigator {
 
     // A fresh, empty main window in place of `from`.
     virtual void showMain(QWidget *from) = 0;
-    // The result window for `reading`, which is calculated, in place of `from`.
+    // The result window for `reading`, already calculated, in place of `from`.
     virtual void showResult(QWidget *from, const Reading &reading) = 0;
     // The report of `reading`, modal over the program's windows; returns once it is closed.
     virtual void showReport(const Reading &reading) = 0;
