@@ -8,7 +8,7 @@ int main(int argc, char *argv[]) {
     // The program ends only through ExitProgram, whichever window closed last.
     app.setQuitOnLastWindowClosed(false);
     tonalmatic::applyApplicationLook(app);
-    tonalmatic::registerWindows();
+    tonalmatic::installNavigator();
     tonalmatic::startProgram();
     return app.exec();
 }

@@ -1,5 +1,6 @@
 #include "program.h"
 
+#include "brandingdraw.h"
 #include "lifecycle.h"
 #include "look.h"
 #include "mainwindow.h"
@@ -12,28 +13,56 @@
 
 namespace tonalmatic {
 
-void registerWindows() {
-    setLeavingWindowFactory([] { return new ReferFriendWindow; });
-    ResultWindow::setReportOpener(
-        [](ResultWindow *, const ReportValues &values) { showReportWindow(values); });
+namespace {
+
+ProgramNavigator &programNavigator() {
+    static ProgramNavigator navigator;
+    return navigator;
+}
+
+} // namespace
+
+void ProgramNavigator::replace(QWidget *from, QWidget *by) {
+    showActive(by);
+    from->close();
+    hideLeavingWindow(); // the closing brought it up
+}
+
+MainWindow *ProgramNavigator::showFirstMain() {
+    auto *window = new MainWindow;
+    showActive(window);
+    return window;
+}
+
+void ProgramNavigator::showMain(QWidget *from) {
+    replace(from, new MainWindow);
+}
+
+void ProgramNavigator::showResult(QWidget *from, const Reading &reading) {
+    replace(from, new ResultWindow(reading));
+}
+
+void ProgramNavigator::showReport(const Reading &reading) {
+    auto *report = new ReportWindow(reading); // gone once closed
+    report->exec();
+}
+
+void ProgramNavigator::leave() {
+    runClosingSequence([] { return new ReferFriendWindow; });
+}
+
+void installNavigator() {
+    setNavigator(&programNavigator());
 }
 
 void startProgram() {
     QPointer<MainWindow> first;
     StartProgram({
-        .showMainWindow =
+        .showMainWindow = [&first] { first = programNavigator().showFirstMain(); },
+        .drawBranding =
             [&first] {
-                first = new MainWindow;
-                showActive(first);
-            },
-        .putBrandInFront =
-            [&first](BrandInFront brand) {
-                if (!first)
-                    return;
-                if (brand == BrandInFront::CoBrand)
-                    first->bringCoBrandToFront();
-                else if (brand == BrandInFront::FullBrand)
-                    first->bringFullBrandToFront();
+                if (first)
+                    CoBrand_Randomize(*first);
             },
     });
 }

@@ -1,10 +1,30 @@
 #pragma once
 
+#include "navigator.h"
+
 namespace tonalmatic {
 
-// Hands the program's windows to its life: the refer-a-friend window to the closing sequence,
-// the report window to the result window.
-void registerWindows();
+class MainWindow;
+
+// The program's window switches with its real windows: the only place where a main, result,
+// report or leaving window is made.
+class ProgramNavigator : public Navigator {
+  public:
+    // The first main window, at start-up: it replaces nothing.
+    MainWindow *showFirstMain();
+
+    void showMain(QWidget *from) override;
+    void showResult(QWidget *from, const Reading &reading) override;
+    void showReport(const Reading &reading) override;
+    // Brings up the refer-a-friend window.
+    void leave() override;
+
+  private:
+    static void replace(QWidget *from, QWidget *by);
+};
+
+// Installs the program's navigator, before any window opens.
+void installNavigator();
 
 // Start-up with the real windows: the main window, and the branding draw on it.
 void startProgram();

@@ -20,10 +20,10 @@ constexpr int UsageError = 2;
 
 QJsonObject toJson(const Reading &reading, int countPosition) {
     return QJsonObject{
-        {"PersonName", reading.PersonName},
-        {"BirthYear", reading.BirthYear},
-        {"BirthMonth", reading.BirthMonth},
-        {"BirthDay", reading.BirthDay},
+        {"PersonName", reading.inputs.PersonName},
+        {"BirthYear", reading.inputs.BirthYear},
+        {"BirthMonth", reading.inputs.BirthMonth},
+        {"BirthDay", reading.inputs.BirthDay},
         {"DayNo", reading.DayNo},
         {"DayNoName", reading.DayNoName},
         {"DayNoDescription", reading.DayNoDescription},
@@ -58,9 +58,8 @@ int printAll() {
     for (int year = FirstYear; year <= LastYear; ++year) {
         for (int month = 0; month < 12; ++month) {
             for (int day = 1; day <= daysInMonth(year, month); ++day) {
-                reading.BirthYear = static_cast<qint16>(year);
-                reading.BirthMonth = monthNames()[month];
-                reading.BirthDay = static_cast<qint16>(day);
+                reading.inputs = {
+                    {}, static_cast<qint16>(year), monthNames()[month], static_cast<qint16>(day)};
                 printLine(reading, *CalculateReading(reading));
             }
         }
@@ -82,10 +81,7 @@ int printOne(const QString &name, const QStringList &date) {
         return fail(describe(problem, year, month, day));
 
     Reading reading;
-    reading.PersonName = name.trimmed();
-    reading.BirthYear = static_cast<qint16>(year);
-    reading.BirthMonth = month;
-    reading.BirthDay = static_cast<qint16>(day);
+    reading.inputs = {name.trimmed(), static_cast<qint16>(year), month, static_cast<qint16>(day)};
     printLine(reading, *CalculateReading(reading));
     return 0;
 }

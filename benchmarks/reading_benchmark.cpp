@@ -15,9 +15,8 @@ std::vector<Reading> everySupportedDate() {
         for (int month = 0; month < 12; ++month)
             for (int day = 1; day <= daysInMonth(year, month); ++day) {
                 Reading reading;
-                reading.BirthYear = static_cast<qint16>(year);
-                reading.BirthMonth = monthNames()[month];
-                reading.BirthDay = static_cast<qint16>(day);
+                reading.inputs = {
+                    {}, static_cast<qint16>(year), monthNames()[month], static_cast<qint16>(day)};
                 dates.push_back(reading);
             }
     return dates;

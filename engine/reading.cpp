@@ -5,14 +5,9 @@
 
 namespace tonalmatic {
 
-Reading &programReading() {
-    static Reading reading;
-    return reading;
-}
-
 std::optional<int> CalculateReading(Reading &reading) {
     const std::optional<int> position =
-        countPosition(reading.BirthYear, reading.BirthMonth, reading.BirthDay);
+        countPosition(reading.inputs.BirthYear, reading.inputs.BirthMonth, reading.inputs.BirthDay);
     if (!position)
         return std::nullopt;
 

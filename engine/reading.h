@@ -7,13 +7,20 @@
 
 namespace tonalmatic {
 
-// One person's reading: the four inputs and the results of the last calculation.
-struct Reading {
-    // Inputs
+// What a person gives for a reading: a name and a date of birth. The report names them and a
+// reading file keeps them; the calculation uses only the date.
+struct BirthInputs {
     QString PersonName;
     qint16 BirthYear = 0;
     QString BirthMonth; // English month name, exactly as the month list shows it
     qint16 BirthDay = 0;
+
+    bool operator==(const BirthInputs &) const = default;
+};
+
+// One person's reading: the four inputs and the results of their calculation.
+struct Reading {
+    BirthInputs inputs;
 
     // Results
     qint16 DayNo = 0;
@@ -30,9 +37,6 @@ struct Reading {
     QString DaySignGod;
     QString DaySignGodDescription;
 };
-
-// The program-wide record: written by the main window (inputs) and CalculateReading (results).
-Reading &programReading();
 
 // Fills the results of `reading` from its inputs and returns the date's position in the
 // 260-day count. A year outside the supported range has no place in the count: the record is

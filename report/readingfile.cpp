@@ -1,15 +1,11 @@
 #include "readingfile.h"
 
 #include "calendar.h"
-#include "platform.h"
 #include "scrambler.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-
-#include <array>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -24,41 +20,15 @@ constexpr char CarriageReturn = '\r';
 constexpr char LineFeed = '\n';
 const QByteArray LineEnd = QByteArrayLiteral("\r\n");
 
-const QString CheckTheFile = QStringLiteral("Please Check The File.");
-const QString SaveFailed = QStringLiteral("The reading could not be saved as %1.\n%2");
 const QString NotARegularFile = QStringLiteral("It is not a regular file.");
 
-// The warning before saving a name that will not come back whole: one line for each kind of loss
-// that the name has, then what the file will hold.
-const QString CharactersLost = QStringLiteral(
-    "A reading file cannot keep every character of the name.\n%1\n%2 Save it anyway?");
-const QString NameSavedAs = QStringLiteral("The name will be saved as \"%1\".");
-const QString NameSavedEmpty = QStringLiteral("The name will be saved empty.");
-
-struct LossLine {
-    CharacterLoss loss;
-    const char *text; // %1: the characters
+// The four lines of a reading file as they read, before they are taken as a reading.
+struct FileLines {
+    QString name;
+    QString day;
+    QString month;
+    QString year;
 };
-constexpr std::array<LossLine, 3> LossLines{{
-    {CharacterLoss::BecomesQuestionMark,
-     "Not in the Windows-1252 character set, saved as \"?\": %1"},
-    {CharacterLoss::LeftOutPastLastCode, "Not held by a reading file, left out: %1"},
-    {CharacterLoss::LeftOutAsControl, "Control characters, left out: %1"},
-}};
-
-const FileDialogRequest SaveRequest{.title = QStringLiteral("Tonalmatic"),
-                                    .filter = QStringLiteral("Tonalmatic (*.azt)"),
-                                    .defaultSuffix = QStringLiteral("azt"),
-                                    .mustExist = false,
-                                    .confirmOverwrite = true,
-                                    .refuseReadOnly = true};
-
-const FileDialogRequest OpenRequest{.title = QStringLiteral("Select the source file"),
-                                    .filter = QStringLiteral("Tonalmatic (*.azt)"),
-                                    .defaultSuffix = QStringLiteral("azt"),
-                                    .mustExist = true,
-                                    .confirmOverwrite = false,
-                                    .refuseReadOnly = true};
 
 // Splits off up to `count` lines; a line ends at CR LF or at a lone CR, and a last line without
 // an end still counts.
@@ -89,37 +59,9 @@ bool isListedNumber(const QString &text, int first, int last) {
     return ok && number >= first && number <= last && QString::number(number) == text;
 }
 
-bool holdsListedDate(const SavedReading &reading) {
-    return isListedNumber(reading.day, 1, 31) && monthIndex(reading.month).has_value() &&
-           isListedNumber(reading.year, FirstYear, LastYear);
-}
-
-// How a character that will be lost is named to the person: itself, or its code when unseen.
-QString shown(const QString &character) {
-    if (character.size() == 1 && !character[0].isPrint())
-        return QStringLiteral("U+%1")
-            .arg(character[0].unicode(), 4, 16, QLatin1Char('0'))
-            .toUpper();
-    return character;
-}
-
-// The characters lost in one way, as the person is shown them.
-QString listOfLost(const QList<LostCharacter> &lost, CharacterLoss loss) {
-    QStringList names;
-    for (const LostCharacter &character : lost)
-        if (character.loss == loss)
-            names << shown(character.character);
-    return names.join(QLatin1Char(' '));
-}
-
-QString lostCharactersWarning(const QString &name, const QList<LostCharacter> &lost) {
-    QStringList lines;
-    for (const LossLine &line : LossLines)
-        if (const QString characters = listOfLost(lost, line.loss); !characters.isEmpty())
-            lines << QString::fromUtf8(line.text).arg(characters);
-    const QString saved = UnscrambleText(ScrambleText(name));
-    return CharactersLost.arg(lines.join(QLatin1Char('\n')),
-                              saved.isEmpty() ? NameSavedEmpty : NameSavedAs.arg(saved));
+bool holdsListedDate(const FileLines &lines) {
+    return isListedNumber(lines.day, 1, 31) && monthIndex(lines.month).has_value() &&
+           isListedNumber(lines.year, FirstYear, LastYear);
 }
 
 // Anything but a regular file is refused unopened: opening a FIFO waits for a writer, and a device
@@ -152,24 +94,29 @@ std::optional<QByteArray> readAtMost(const QString &path, qint64 limit) {
 
 } // namespace
 
-QByteArray encodeReadingFile(const SavedReading &reading) {
+QByteArray encodeReadingFile(const BirthInputs &inputs) {
+    const QString lines[] = {inputs.PersonName, QString::number(inputs.BirthDay), inputs.BirthMonth,
+                             QString::number(inputs.BirthYear)};
     QByteArray bytes;
-    for (const QString *value : {&reading.name, &reading.day, &reading.month, &reading.year})
-        bytes += ScrambleText(*value) + LineEnd;
+    for (const QString &line : lines)
+        bytes += ScrambleText(line) + LineEnd;
     return bytes;
 }
 
-std::optional<SavedReading> decodeReadingFile(QByteArrayView bytes) {
+std::optional<BirthInputs> decodeReadingFile(QByteArrayView bytes) {
     if (bytes.size() > ReadingFileSizeLimit)
         return std::nullopt;
     const std::vector<QByteArrayView> lines = firstLines(bytes, LineCount);
     if (int(lines.size()) < LineCount)
         return std::nullopt;
-    const SavedReading reading{UnscrambleText(lines[0]), UnscrambleText(lines[1]),
-                               UnscrambleText(lines[2]), UnscrambleText(lines[3])};
-    if (holdsControlCharacter(reading.name) || !holdsListedDate(reading))
+    const FileLines read{UnscrambleText(lines[0]), UnscrambleText(lines[1]),
+                         UnscrambleText(lines[2]), UnscrambleText(lines[3])};
+    if (holdsControlCharacter(read.name) || !holdsListedDate(read))
         return std::nullopt;
-    return reading;
+    return BirthInputs{.PersonName = read.name,
+                       .BirthYear = static_cast<qint16>(read.year.toInt()),
+                       .BirthMonth = read.month,
+                       .BirthDay = static_cast<qint16>(read.day.toInt())};
 }
 
 bool hasReadingFileName(const QString &path) {
@@ -200,38 +147,13 @@ QString writeWholeFile(const QString &path, const QByteArray &bytes) {
     return {};
 }
 
-bool SaveReadingFile(QWidget *parent, const SavedReading &reading) {
-    if (const QList<LostCharacter> lost = charactersLostInScrambling(reading.name);
-        !lost.isEmpty()) {
-        const MessageAnswer answer =
-            platform().showMessage(parent, lostCharactersWarning(reading.name, lost),
-                                   MessageIcon::Exclamation, MessageButtons::YesNo);
-        if (answer != MessageAnswer::Yes)
-            return false;
-    }
-    const QString path = platform().chooseFileToSave(parent, SaveRequest);
-    if (path.isEmpty())
-        return false;
-    if (const QString problem = writeWholeFile(path, encodeReadingFile(reading));
-        !problem.isEmpty()) {
-        platform().showMessage(parent, SaveFailed.arg(QDir::toNativeSeparators(path), problem),
-                               MessageIcon::Critical, MessageButtons::Ok);
-        return false;
-    }
-    return true;
-}
-
-std::optional<SavedReading> OpenReadingFile(QWidget *parent) {
-    const QString path = platform().chooseFileToOpen(parent, OpenRequest);
-    if (path.isEmpty())
+std::optional<BirthInputs> readReadingFile(const QString &path) {
+    if (!hasReadingFileName(path))
         return std::nullopt;
-    std::optional<SavedReading> reading;
-    if (hasReadingFileName(path))
-        if (const std::optional<QByteArray> bytes = readAtMost(path, ReadingFileSizeLimit + 1))
-            reading = decodeReadingFile(*bytes);
-    if (!reading)
-        platform().showMessage(parent, CheckTheFile, MessageIcon::Critical, MessageButtons::Ok);
-    return reading;
+    const std::optional<QByteArray> bytes = readAtMost(path, ReadingFileSizeLimit + 1);
+    if (!bytes)
+        return std::nullopt;
+    return decodeReadingFile(*bytes);
 }
 
 } // namespace tonalmatic

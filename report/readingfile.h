@@ -1,35 +1,26 @@
 #pragma once
 
+#include "reading.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
 #include <optional>
 
-class QWidget;
-
 namespace tonalmatic {
-
-// What a reading file keeps: the four inputs of a reading, as the main window's lists show them.
-struct SavedReading {
-    QString name;
-    QString day;   // "1" to "31"
-    QString month; // "January" to "December"
-    QString year;  // "1900" to "2016"
-
-    bool operator==(const SavedReading &) const = default;
-};
 
 // No reading file written by the program comes near this size; anything larger is not one.
 inline constexpr qint64 ReadingFileSizeLimit = qint64(64) * 1024;
 
-// The file's bytes: the four values scrambled, one to a line, each line ending in CR LF.
-QByteArray encodeReadingFile(const SavedReading &reading);
+// The file's bytes: the name, the day, the month and the year as the main window's lists write
+// them, each scrambled, one to a line, each line ending in CR LF.
+QByteArray encodeReadingFile(const BirthInputs &inputs);
 
-// The reading a file holds, or nothing when the bytes cannot be one that the program wrote:
+// The inputs a file holds, or nothing when the bytes cannot be a file that the program wrote:
 // fewer than four lines, a control character in a value, or a day, month or year that the
 // main window's lists do not hold. Lines end at CR LF or a lone CR; only the first four count.
-std::optional<SavedReading> decodeReadingFile(QByteArrayView bytes);
+std::optional<BirthInputs> decodeReadingFile(QByteArrayView bytes);
 
 // Reading files are recognised by the end of their path, exactly "azt".
 bool hasReadingFileName(const QString &path);
@@ -40,12 +31,9 @@ bool hasReadingFileName(const QString &path);
 // failed.
 QString writeWholeFile(const QString &path, const QByteArray &bytes);
 
-// Asks where to save `reading` and saves it there. Warns first when the name holds characters a
-// reading file cannot keep, and says so when writing fails. True when the file was written.
-bool SaveReadingFile(QWidget *parent, const SavedReading &reading);
-
-// Asks for a reading file and reads it. A file that cannot be a reading file is refused with a
-// message. Nothing when cancelled or refused.
-std::optional<SavedReading> OpenReadingFile(QWidget *parent);
+// The inputs the reading file at `path` holds; nothing when the path does not name a reading file,
+// is not a regular file (a FIFO or a device is never opened, so nothing waits), cannot be read, or
+// holds what the program cannot have written. At most one byte past the size limit is read.
+std::optional<BirthInputs> readReadingFile(const QString &path);
 
 } // namespace tonalmatic

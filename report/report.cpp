@@ -13,30 +13,47 @@ const QString SectionEnd = LineBreak + LineBreak;
 
 struct Section {
     const char *label;
-    QString (*value)(const ReportValues &);
+    QString (*value)(const Reading &);
 };
 
-QString dateOfBirth(const ReportValues &v) {
-    return QStringLiteral("%1 %2, %3").arg(v.BirthMonth).arg(v.BirthDay).arg(v.BirthYear);
+template <QString Reading::*field> QString resultOf(const Reading &reading) {
+    return reading.*field;
+}
+
+QString personName(const Reading &reading) {
+    return reading.inputs.PersonName;
+}
+
+QString dateOfBirth(const Reading &reading) {
+    const BirthInputs &birth = reading.inputs;
+    return QStringLiteral("%1 %2, %3")
+        .arg(birth.BirthMonth)
+        .arg(birth.BirthDay)
+        .arg(birth.BirthYear);
+}
+
+// As the result window shows it.
+QString dayNumber(const Reading &reading) {
+    return QString::number(reading.DayNo);
 }
 
 // Every label is written exactly as the report has always printed it, slips included.
 // clang-format off
 const Section sections[] = {
-    {"Name: ", [](const ReportValues &v) { return v.PersonName; }},
+    {"Name: ", personName},
     {"Date of Birth: ", dateOfBirth},
-    {"Aztec Number: ", [](const ReportValues &v) { return v.aztecResult[0]; }},
-    {"Aztec Number Description: ", [](const ReportValues &v) { return v.txtResult[0]; }},
-    {"Keywords: ", [](const ReportValues &v) { return v.aztecResult[2]; }},
-    {"Englisg Name: ", [](const ReportValues &v) { return v.aztecResult[3]; }},
-    {"Aztec Day Sign: ", [](const ReportValues &v) { return v.aztecResult[4]; }},
-    {"Aztec Day Sign Description: ", [](const ReportValues &v) { return v.txtResult[1]; }},
-    {"Aztec Day Sign God: ", [](const ReportValues &v) { return v.aztecResult[5]; }},
-    {"Aztec Day Sign God Description: ", [](const ReportValues &v) { return v.txtResult[2]; }},
-    {"Aztec Day Number:: ", [](const ReportValues &v) { return v.aztecResult[6]; }},
-    {"Aztec Day Number Description:\r\n", [](const ReportValues &v) { return v.txtResult[3]; }},
-    {"Aztec Day Number God:: ", [](const ReportValues &v) { return v.aztecResult[7]; }},
-    {"Aztec Day Number God Decription: ", [](const ReportValues &v) { return v.txtResult[4]; }},
+    {"Aztec Number: ", dayNumber},
+    {"Aztec Number Description: ", resultOf<&Reading::DayNoDescription>},
+    {"Keywords: ", resultOf<&Reading::DaySignKeywords>},
+    {"Englisg Name: ", resultOf<&Reading::DaySignEnglish>},
+    {"Aztec Day Sign: ", resultOf<&Reading::DaySign>},
+    {"Aztec Day Sign Description: ", resultOf<&Reading::DaySignDescription>},
+    {"Aztec Day Sign God: ", resultOf<&Reading::DaySignGod>},
+    {"Aztec Day Sign God Description: ", resultOf<&Reading::DaySignGodDescription>},
+    {"Aztec Day Number:: ", resultOf<&Reading::DayNoName>},
+    {"Aztec Day Number Description:\r\n", resultOf<&Reading::DayNoGodDescription1>},
+    {"Aztec Day Number God:: ", resultOf<&Reading::DayNoGod>},
+    {"Aztec Day Number God Decription: ", resultOf<&Reading::DayNoGodDescription2>},
 };
 // clang-format on
 
@@ -52,12 +69,12 @@ QTextCharFormat formatOf(ReportStyle style) {
 
 } // namespace
 
-std::vector<ReportRun> reportRuns(const ReportValues &values) {
+std::vector<ReportRun> reportRuns(const Reading &reading) {
     std::vector<ReportRun> runs;
     const int last = int(std::size(sections)) - 1;
     for (int i = 0; i <= last; ++i) {
         const QString label = QString::fromLatin1(sections[i].label);
-        const QString value = sections[i].value(values) + (i == last ? QString() : SectionEnd);
+        const QString value = sections[i].value(reading) + (i == last ? QString() : SectionEnd);
         if (i == NumberSection) {
             runs.push_back({label + value, ReportStyle::Label});
         } else {
@@ -68,8 +85,8 @@ std::vector<ReportRun> reportRuns(const ReportValues &values) {
     return runs;
 }
 
-void BuildReport(QTextCursor &caret, const ReportValues &values) {
-    for (const ReportRun &run : reportRuns(values)) {
+void BuildReport(QTextCursor &caret, const Reading &reading) {
+    for (const ReportRun &run : reportRuns(reading)) {
         caret.setCharFormat(formatOf(run.style));
         caret.insertText(run.text);
     }

@@ -1,28 +1,16 @@
 #pragma once
 
+#include "reading.h"
+
 #include <QColor>
 #include <QFont>
 #include <QString>
-#include <QtGlobal>
 
-#include <array>
 #include <vector>
 
 class QTextCursor;
 
 namespace tonalmatic {
-
-// What a report is made of: the reading's four inputs, the values the result window shows, and
-// its five description texts as loaded, including the first day-number god text that the window
-// never shows.
-struct ReportValues {
-    QString PersonName;
-    qint16 BirthYear = 0;
-    QString BirthMonth;
-    qint16 BirthDay = 0;
-    std::array<QString, 8> aztecResult; // captions of lblAztecResult(0) and (2) to (7); [1] empty
-    std::array<QString, 5> txtResult;
-};
 
 enum class ReportStyle { Label, Value };
 
@@ -35,12 +23,15 @@ struct ReportRun {
 inline const QColor ReportLabelColour{128, 0, 128};
 inline const QColor ReportValueColour{0, 0, 0};
 
-// The fourteen sections of the report, each a label run and a value run, in reading order.
-std::vector<ReportRun> reportRuns(const ReportValues &values);
+// The fourteen sections of the report of `reading`, each a label run and a value run, in reading
+// order: its four inputs, then its results with the values as the result window shows them and
+// all five description texts, the first day-number god text included, which that window never
+// shows.
+std::vector<ReportRun> reportRuns(const Reading &reading);
 
 // Writes the report at `caret`, which is left at its end. Only bold and colour change from run
 // to run; the font is the document's.
-void BuildReport(QTextCursor &caret, const ReportValues &values);
+void BuildReport(QTextCursor &caret, const Reading &reading);
 
 // The report's font: Verdana, 9.75 points.
 QFont reportFont();

@@ -10,11 +10,6 @@ namespace tonalmatic {
 
 namespace {
 
-std::function<QWidget *()> &leavingWindowFactory() {
-    static std::function<QWidget *()> factory;
-    return factory;
-}
-
 QPointer<QWidget> &leavingWindow() {
     static QPointer<QWidget> window;
     return window;
@@ -46,15 +41,11 @@ void forEachWindow(const std::function<void(QWidget *)> &act) {
             act(window);
 }
 
-void setLeavingWindowFactory(std::function<QWidget *()> factory) {
-    leavingWindowFactory() = std::move(factory);
-}
-
-void runClosingSequence() {
+void runClosingSequence(const std::function<QWidget *()> &makeLeavingWindow) {
     if (closingEveryWindow)
         return; // the program is ending: nothing comes up again
-    if (!leavingWindow() && leavingWindowFactory())
-        leavingWindow() = leavingWindowFactory()();
+    if (!leavingWindow())
+        leavingWindow() = makeLeavingWindow();
     if (QWidget *window = leavingWindow()) {
         window->show();
         takeFocusWhenSettled(window);

@@ -6,13 +6,9 @@ class QWidget;
 
 namespace tonalmatic {
 
-// The window that stays when the main or the result window closes; the program registers it
-// before any window opens.
-void setLeavingWindowFactory(std::function<QWidget *()> factory);
-
 // Runs whenever the main or the result window closes, whatever the cause: brings up the leaving
-// window, creating it the first time.
-void runClosingSequence();
+// window, the window that stays, made by `makeLeavingWindow` the first time and kept from then on.
+void runClosingSequence(const std::function<QWidget *()> &makeLeavingWindow);
 
 // A window switch (calculate, open, back) also closes a window; it hides the leaving window again
 // so that only the new window is on screen.

@@ -32,6 +32,12 @@ void open(LinkAction action) {
     OpenWebAddress(addressOf(action));
 }
 
+QString programPage() {
+    QUrl page = addressOf(LinkAction::HomePage);
+    page.setPath(QStringLiteral("/tonalmatic/"));
+    return page.toString();
+}
+
 } // namespace
 
 QString mainSiteHost() {
@@ -77,6 +83,25 @@ void OpenDownloadPage() {
 }
 void OpenProductFamilyPage() {
     open(LinkAction::ProductFamilyPage);
+}
+
+QUrl referralAddress(const Referral &referral) {
+    const std::pair<const char *, QString> query[] = {
+        {"taf1", referral.name},       {"taf2", referral.email},       {"taf3", referral.message},
+        {"taf4", referral.friendName}, {"taf5", referral.friendEmail}, {"taf6", programPage()},
+    };
+    QByteArray encoded;
+    for (const auto &[key, value] : query) {
+        if (!encoded.isEmpty())
+            encoded += '&';
+        encoded += key;
+        encoded += '=';
+        encoded += QUrl::toPercentEncoding(value);
+    }
+    QUrl address = addressOf(LinkAction::HomePage);
+    address.setPath(QStringLiteral("/qxhw-refer-a-friend.php"));
+    address.setQuery(QString::fromLatin1(encoded), QUrl::StrictMode);
+    return address;
 }
 
 } // namespace tonalmatic

@@ -33,4 +33,18 @@ void OpenCoBrandingPage();
 void OpenDownloadPage();
 void OpenProductFamilyPage();
 
+// What a person sends with the refer-a-friend form.
+struct Referral {
+    QString name;
+    QString email;
+    QString message;
+    QString friendName;
+    QString friendEmail;
+};
+
+// The refer-a-friend page with the values as the query "taf1" to "taf5" and the program's page
+// as "taf6". Each value is percent-encoded as a query component, so nothing typed can change
+// the query.
+QUrl referralAddress(const Referral &referral);
+
 } // namespace tonalmatic

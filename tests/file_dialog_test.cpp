@@ -3,6 +3,7 @@
 #include "files.h"
 #include "platform.h"
 #include "readingfile.h"
+#include "readingfiledialogs.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -29,8 +30,7 @@ using namespace tonalmatic;
 
 namespace {
 
-const SavedReading Ann{QStringLiteral("Ann"), QStringLiteral("7"), QStringLiteral("March"),
-                       QStringLiteral("1975")};
+const BirthInputs Ann{QStringLiteral("Ann"), 1975, QStringLiteral("March"), 7};
 
 // Sets or clears the immutable flag, which stops even root from writing.
 bool setImmutable(const QByteArray &path, bool immutable) {

@@ -22,7 +22,7 @@ const QStringList OnlyReferFriend{QStringLiteral("frmNagScreen2")};
 class LifeTest : public WindowTest {
   protected:
     void SetUp() override {
-        registerWindows();
+        installNavigator();
         startProgram();
     }
 

@@ -181,10 +181,9 @@ TEST_F(MainWindowTest, RefusedInputCalculatesNothingAndKeepsTheWindow) {
     MainWindow *window = openMainWindow();
     enter(window, QStringLiteral("Ana"), QStringLiteral("April"), QStringLiteral("31"),
           QStringLiteral("1977"));
-    const Reading before = programReading();
     QTest::mouseClick(window->findChild<QPushButton *>("cmdCalculate"), Qt::LeftButton);
     EXPECT_EQ(visibleWindows(), QStringList{"frmMain"});
-    EXPECT_EQ(programReading().BirthYear, before.BirthYear);
+    EXPECT_EQ(topLevel<ResultWindow>("frmAztecAstrology"), nullptr); // not even made hidden
     EXPECT_EQ(window->findChild<QLineEdit *>("txtName")->text(), QStringLiteral("Ana"));
 }
 
@@ -197,11 +196,11 @@ TEST_F(MainWindowTest, CalculateSwitchesToTheResultWindow) {
     EXPECT_TRUE(desktop.messages.isEmpty());
     EXPECT_EQ(visibleWindows(), QStringList{"frmAztecAstrology"});
     EXPECT_EQ(topLevel<MainWindow>("frmMain"), nullptr); // closed for good, not hidden
-    const Reading &reading = programReading();
-    EXPECT_EQ(reading.PersonName, QStringLiteral("Ana  Lopez"));
-    EXPECT_EQ(reading.BirthYear, 2012);
-    EXPECT_EQ(reading.BirthMonth, QStringLiteral("December"));
-    EXPECT_EQ(reading.BirthDay, 21);
+    const Reading &reading = topLevel<ResultWindow>("frmAztecAstrology")->reading();
+    EXPECT_EQ(reading.inputs.PersonName, QStringLiteral("Ana  Lopez"));
+    EXPECT_EQ(reading.inputs.BirthYear, 2012);
+    EXPECT_EQ(reading.inputs.BirthMonth, QStringLiteral("December"));
+    EXPECT_EQ(reading.inputs.BirthDay, 21);
     EXPECT_EQ(reading.DaySign, QStringLiteral("Tochtli"));
 }
 
@@ -215,19 +214,18 @@ TEST_F(MainWindowTest, MenuEntryCalculatesLikeTheButton) {
           QStringLiteral("1950"));
     window->findChild<QAction *>("mnuMayan")->trigger();
     EXPECT_EQ(visibleWindows(), QStringList{"frmAztecAstrology"});
-    EXPECT_EQ(programReading().DaySign, QStringLiteral("Atl"));
+    EXPECT_EQ(topLevel<ResultWindow>("frmAztecAstrology")->reading().DaySign,
+              QStringLiteral("Atl"));
 }
 
 TEST_F(MainWindowTest, StoredInputsSelectTheirItems) {
     MainWindow *window = openMainWindow();
-    window->setInputs(QStringLiteral("Ana"), QStringLiteral("9"), QStringLiteral("October"),
-                      QStringLiteral("1988"));
+    window->setInputs({QStringLiteral("Ana"), 1988, QStringLiteral("October"), 9});
     EXPECT_EQ(window->findChild<QComboBox *>("cboDate")->currentText(), QStringLiteral("9"));
     EXPECT_EQ(window->findChild<QComboBox *>("cboMonth")->currentText(), QStringLiteral("October"));
     EXPECT_EQ(window->findChild<QComboBox *>("cboYear")->currentText(), QStringLiteral("1988"));
 
-    window->setInputs(QStringLiteral("Bo"), QStringLiteral("32"), QStringLiteral("october"),
-                      QStringLiteral("2017"));
+    window->setInputs({QStringLiteral("Bo"), 2017, QStringLiteral("october"), 32});
     EXPECT_EQ(window->findChild<QLineEdit *>("txtName")->text(), QStringLiteral("Bo"));
     EXPECT_EQ(window->findChild<QComboBox *>("cboDate")->currentText(), QStringLiteral("9"));
     EXPECT_EQ(window->findChild<QComboBox *>("cboMonth")->currentText(), QStringLiteral("October"));

@@ -24,8 +24,7 @@ using namespace tonalmatic;
 
 namespace {
 
-const SavedReading Ann{QStringLiteral("Ann"), QStringLiteral("7"), QStringLiteral("March"),
-                       QStringLiteral("1975")};
+const BirthInputs Ann{QStringLiteral("Ann"), 1975, QStringLiteral("March"), 7};
 
 // "Ann", "7", "March", "1975", each byte moved up by one.
 const QByteArray AnnLines[] = {"Boo", "8", "Nbsdi", "2:86"};
@@ -45,8 +44,8 @@ TEST(ReadingFile, AnnBornOnTheSeventhOfMarch1975IsTwentyOneBytes) {
 }
 
 TEST(ReadingFile, AnEmptyNameIsAnEmptyFirstLine) {
-    SavedReading nameless = Ann;
-    nameless.name.clear();
+    BirthInputs nameless = Ann;
+    nameless.PersonName.clear();
     const QByteArray bytes = encodeReadingFile(nameless);
     EXPECT_TRUE(bytes.startsWith("\r\n8\r\n"));
     EXPECT_EQ(decodeReadingFile(bytes), nameless);
@@ -55,7 +54,7 @@ TEST(ReadingFile, AnEmptyNameIsAnEmptyFirstLine) {
 struct DecodeCase {
     const char *what;
     QByteArray bytes;
-    std::optional<SavedReading> reading;
+    std::optional<BirthInputs> reading;
 };
 
 // Ann's reading followed by a line that is never read, `size` bytes in all.
@@ -146,8 +145,8 @@ class FileSizeLimit {
 };
 
 TEST_F(WritingWholeFiles, AFailedWriteLeavesTheOldFileByteForByteAndSaysWhy) {
-    const QByteArray old = encodeReadingFile(
-        {QStringLiteral("Bo"), QStringLiteral("1"), QStringLiteral("May"), QStringLiteral("1990")});
+    const QByteArray old =
+        encodeReadingFile({QStringLiteral("Bo"), 1990, QStringLiteral("May"), 1});
     put(path, old);
     QString problem;
     {

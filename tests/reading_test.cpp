@@ -9,10 +9,8 @@ namespace {
 
 Reading readingFor(int year, const char *month, int day, const char *name = "Ana") {
     Reading reading;
-    reading.PersonName = QString::fromLatin1(name);
-    reading.BirthYear = static_cast<qint16>(year);
-    reading.BirthMonth = QString::fromLatin1(month);
-    reading.BirthDay = static_cast<qint16>(day);
+    reading.inputs = {QString::fromLatin1(name), static_cast<qint16>(year),
+                      QString::fromLatin1(month), static_cast<qint16>(day)};
     return reading;
 }
 
@@ -75,15 +73,15 @@ TEST(CalculateReading, DependsOnlyOnTheDate) {
     EXPECT_EQ(results(first), results(again));
     CalculateReading(again);
     EXPECT_EQ(results(first), results(again));
-    EXPECT_EQ(again.PersonName, QStringLiteral("Someone Else Entirely"));
+    EXPECT_EQ(again.inputs.PersonName, QStringLiteral("Someone Else Entirely"));
 }
 
 TEST(CalculateReading, OverwritesThePreviousResults) {
     Reading reading = readingFor(2012, "December", 21);
     CalculateReading(reading);
-    reading.BirthYear = 1950;
-    reading.BirthMonth = QStringLiteral("March");
-    reading.BirthDay = 1;
+    reading.inputs.BirthYear = 1950;
+    reading.inputs.BirthMonth = QStringLiteral("March");
+    reading.inputs.BirthDay = 1;
     CalculateReading(reading);
     Reading fresh = readingFor(1950, "March", 1);
     CalculateReading(fresh);
@@ -108,7 +106,7 @@ TEST(CalculateReading, RefusesAYearWithoutEntryAndKeepsTheRecord) {
     Reading reading = readingFor(2012, "December", 21);
     CalculateReading(reading);
     const auto before = results(reading);
-    reading.BirthYear = 1899;
+    reading.inputs.BirthYear = 1899;
     EXPECT_FALSE(CalculateReading(reading).has_value());
     EXPECT_EQ(results(reading), before);
 
@@ -116,13 +114,6 @@ TEST(CalculateReading, RefusesAYearWithoutEntryAndKeepsTheRecord) {
     EXPECT_FALSE(CalculateReading(untouched).has_value());
     EXPECT_EQ(untouched.DayNo, 0);
     EXPECT_TRUE(untouched.DaySign.isEmpty());
-}
-
-TEST(CalculateReading, ProgramRecordStartsEmpty) {
-    const Reading &reading = programReading();
-    EXPECT_EQ(&reading, &programReading());
-    EXPECT_EQ(reading.DayNo, 0);
-    EXPECT_TRUE(reading.PersonName.isEmpty());
 }
 
 } // namespace

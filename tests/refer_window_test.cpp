@@ -3,7 +3,7 @@
 #include "case_names.h"
 #include "layout.h"
 #include "referfriendwindow.h"
-#include "referral.h"
+#include "referralform.h"
 #include "weblinks.h"
 #include "window_test.h"
 #include "wording.h"

@@ -34,12 +34,6 @@ using namespace tonalmatic;
 
 namespace {
 
-// The values the result window hands to the report for a reading.
-ReportValues reportValuesOf(const Reading &reading) {
-    ResultWindow window(reading);
-    return window.reportValues();
-}
-
 // 9 March 1950 is day number 3, the one row whose two god texts differ, so a mix-up shows.
 const Reading March1950 = calculated(1950, "March", 9, QStringLiteral("Ann"));
 
@@ -54,10 +48,14 @@ struct ReportSection {
 };
 
 const ReportSection ReportSections[] = {
-    {"Name: ", [](const Reading &r) { return r.PersonName; }},
+    {"Name: ", [](const Reading &r) { return r.inputs.PersonName; }},
     {"Date of Birth: ",
      [](const Reading &r) {
-         return QStringLiteral("%1 %2, %3").arg(r.BirthMonth).arg(r.BirthDay).arg(r.BirthYear);
+         const BirthInputs &birth = r.inputs;
+         return QStringLiteral("%1 %2, %3")
+             .arg(birth.BirthMonth)
+             .arg(birth.BirthDay)
+             .arg(birth.BirthYear);
      }},
     {"Aztec Number: ", [](const Reading &r) { return QString::number(r.DayNo); }, true},
     {"Aztec Number Description: ", [](const Reading &r) { return r.DayNoDescription; }},
@@ -103,7 +101,7 @@ class ReportWindowTest : public WindowTest {
     }
 
     ReportWindow *openReport(const Reading &reading = March1950) {
-        auto *window = new ReportWindow(reportValuesOf(reading));
+        auto *window = new ReportWindow(reading);
         window->show();
         return window;
     }
@@ -232,8 +230,6 @@ TEST_F(ReportWindowTest, EachOpeningShowsItsOwnReadingOnly) {
 }
 
 TEST_F(ReportWindowTest, TheResultWindowOpensItModallyAndGetsControlBackWhenItCloses) {
-    ResultWindow::setReportOpener(
-        [](ResultWindow *, const ReportValues &values) { showReportWindow(values); });
     auto *result = new ResultWindow(March1950);
     result->show();
     QString shown;
@@ -246,7 +242,6 @@ TEST_F(ReportWindowTest, TheResultWindowOpensItModallyAndGetsControlBackWhenItCl
         report->close();
     });
     QTest::mouseClick(result->findChild<QPushButton *>("cmdSave"), Qt::LeftButton);
-    ResultWindow::setReportOpener({});
     EXPECT_TRUE(modal);
     EXPECT_EQ(shown, expectedReport(March1950));
     EXPECT_EQ(visibleWindows(), QStringList{"frmAztecAstrology"});
@@ -420,7 +415,8 @@ TEST_F(ReadingFileWindowTest, CharactersTheFileCannotKeepAreNamedBeforeSaving) {
         EXPECT_EQ(desktop.messages[0].buttons, MessageButtons::YesNo);
         EXPECT_EQ(QFile::exists(path("chloe.azt")), answer == MessageAnswer::Yes);
     }
-    EXPECT_EQ(decodeReadingFile(contents(path("chloe.azt")))->name, QStringLiteral("Chlo ??"));
+    EXPECT_EQ(decodeReadingFile(contents(path("chloe.azt")))->PersonName,
+              QStringLiteral("Chlo ??"));
 }
 
 TEST_F(ReadingFileWindowTest, ASavedReadingOpensAsTheSameReading) {
@@ -437,16 +433,13 @@ TEST_F(ReadingFileWindowTest, ASavedReadingOpensAsTheSameReading) {
     EXPECT_TRUE(request.mustExist);
     EXPECT_TRUE(desktop.messages.isEmpty());
     EXPECT_EQ(visibleWindows(), QStringList({"frmAztecAstrology", "frmSave"}));
-    const Reading &opened = programReading();
-    EXPECT_EQ(std::tie(opened.PersonName, opened.BirthDay, opened.BirthMonth, opened.BirthYear),
-              std::tie(saved.PersonName, saved.BirthDay, saved.BirthMonth, saved.BirthYear));
+    EXPECT_EQ(topLevel<ResultWindow>("frmAztecAstrology")->reading().inputs, saved.inputs);
     EXPECT_EQ(shownDaySign(), saved.DaySign);
 }
 
 TEST_F(ReadingFileWindowTest, CancellingTheOpenChangesNothing) {
     MainWindow *main = openMainWindow();
-    main->setInputs(QStringLiteral("Bo"), QStringLiteral("5"), QStringLiteral("May"),
-                    QStringLiteral("1990"));
+    main->setInputs({QStringLiteral("Bo"), 1990, QStringLiteral("May"), 5});
     main->openSavedReading();
     EXPECT_TRUE(desktop.messages.isEmpty());
     EXPECT_EQ(inputs(main), QStringList({"Bo", "5", "May", "1990"}));
@@ -476,8 +469,7 @@ TEST_P(OpeningFiles, RefusedFilesChangeNothing) {
     const OpenCase &c = GetParam();
     put(path(c.fileName), c.bytes);
     MainWindow *main = openMainWindow();
-    main->setInputs(QStringLiteral("Bo"), QStringLiteral("5"), QStringLiteral("May"),
-                    QStringLiteral("1990"));
+    main->setInputs({QStringLiteral("Bo"), 1990, QStringLiteral("May"), 5});
     desktop.nextFileNames.push_back(path(c.fileName));
     main->openSavedReading();
 
@@ -600,8 +592,7 @@ TEST_P(OpeningSpecialFiles, AreRefusedWithoutWaiting) {
     const QString special = path("special.azt");
     ASSERT_TRUE(GetParam().make(special)) << GetParam().what;
     MainWindow *main = openMainWindow();
-    main->setInputs(QStringLiteral("Bo"), QStringLiteral("5"), QStringLiteral("May"),
-                    QStringLiteral("1990"));
+    main->setInputs({QStringLiteral("Bo"), 1990, QStringLiteral("May"), 5});
     desktop.nextFileNames.push_back(special);
     {
         const FifoWatch watch(special);

@@ -35,6 +35,18 @@ class ResultWindowTest : public WindowTest {
         return window->findChild<QLabel *>(name)->property("pictureKey").toString();
     }
 
+    // The reading the window hands over when Save asks for its report.
+    static Reading reportedReading(ResultWindow *window) {
+        RecordingNavigator recorder;
+        QTest::mouseClick(window->findChild<QPushButton *>("cmdSave"), Qt::LeftButton);
+        if (recorder.requests.size() != 1 ||
+            recorder.requests[0].kind != RecordingNavigator::Request::Report) {
+            ADD_FAILURE() << "Save did not ask for the report alone";
+            return {};
+        }
+        return recorder.requests[0].reading;
+    }
+
     static bool showsDaySignPage(const QWidget *window) {
         return window->findChild<QWidget *>("Frame1(0)")->isVisible() &&
                !window->findChild<QWidget *>("Frame1(1)")->isVisible();
@@ -144,29 +156,25 @@ TEST_F(ResultWindowTest, TheReportReceivesTheHiddenFirstGodText) {
     ASSERT_EQ(reading.DayNo, 3);
     ResultWindow *window = openResultWindow(reading);
 
-    ReportValues received;
-    ResultWindow::setReportOpener(
-        [&](ResultWindow *, const ReportValues &values) { received = values; });
-    QTest::mouseClick(window->findChild<QPushButton *>("cmdSave"), Qt::LeftButton);
-    ResultWindow::setReportOpener({});
+    const Reading received = reportedReading(window);
 
     EXPECT_FALSE(
         window->findChild<QWidget *>("txtResult(3)")->isVisibleTo(window->centralWidget()) &&
         window->centralWidget()->rect().intersects(
             window->findChild<QWidget *>("txtResult(3)")->geometry()));
-    EXPECT_EQ(received.txtResult[3], reading.DayNoGodDescription1);
-    EXPECT_EQ(received.txtResult[4], reading.DayNoGodDescription2);
-    EXPECT_NE(received.txtResult[3], received.txtResult[4]);
-    EXPECT_EQ(received.aztecResult[0], QStringLiteral("3"));
-    EXPECT_EQ(received.PersonName, QStringLiteral("Ana"));
-    EXPECT_EQ(received.BirthMonth, QStringLiteral("March"));
+    EXPECT_EQ(received.DayNoGodDescription1, reading.DayNoGodDescription1);
+    EXPECT_EQ(received.DayNoGodDescription2, reading.DayNoGodDescription2);
+    EXPECT_NE(received.DayNoGodDescription1, received.DayNoGodDescription2);
+    EXPECT_EQ(received.DayNo, 3);
+    EXPECT_EQ(received.inputs, reading.inputs);
+    EXPECT_EQ(received.inputs.PersonName, QStringLiteral("Ana"));
 }
 
 TEST_F(ResultWindowTest, TheTwoParagraphTextKeepsItsLineBreaksForTheReport) {
     const Reading reading = calculated(1950, "March", 10); // position 218: Xochital, Tonacatecuhtli
     ASSERT_EQ(reading.DaySignGod, QStringLiteral("Tonacatecuhtli"));
     ResultWindow *window = openResultWindow(reading);
-    EXPECT_EQ(window->reportValues().txtResult[2], reading.DaySignGodDescription);
+    EXPECT_EQ(reportedReading(window).DaySignGodDescription, reading.DaySignGodDescription);
     EXPECT_EQ(window->findChild<QPlainTextEdit *>("txtResult(2)")->document()->blockCount(), 3);
 }
 
@@ -285,7 +293,7 @@ TEST_F(ScreenReaderTest, WhatNoOneSeesIsNotReadOut) {
     for (const char *unseen : {"lblCaptions(6)", "txtResult(3)"})
         EXPECT_TRUE(accessible(window->findChild<QWidget *>(unseen))->state().invisible) << unseen;
     // The report still receives the hidden box's text.
-    EXPECT_EQ(window->reportValues().txtResult[3],
+    EXPECT_EQ(reportedReading(window).DayNoGodDescription1,
               calculated(2012, "December", 21).DayNoGodDescription1);
 }
 

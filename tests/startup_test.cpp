@@ -1,6 +1,7 @@
 // Start-up in its order: the refusal of a second copy, the reminder before any window, and the
 // branding draw on the first main window.
 #include "branding.h"
+#include "brandingdraw.h"
 #include "case_names.h"
 #include "lifecycle.h"
 #include "mainwindow.h"
@@ -62,14 +63,14 @@ class StartUpTest : public testing::Test {
                     questionsBeforeMainWindow = desktop.messages.size();
                     addressesBeforeMainWindow = desktop.openedAddresses.size();
                 },
-                [this](BrandInFront brand) { brands << brand; }};
+                [this] { brandingDraws << mainWindowsShown; }};
     }
 
     FakePlatform desktop;
     int mainWindowsShown = 0;
     qsizetype questionsBeforeMainWindow = -1;
     qsizetype addressesBeforeMainWindow = -1;
-    QList<BrandInFront> brands;
+    QList<int> brandingDraws; // each with the number of main windows shown before it
 };
 
 TEST_F(StartUpTest, ASecondCopyOnlySaysSoAndEnds) {
@@ -82,20 +83,19 @@ TEST_F(StartUpTest, ASecondCopyOnlySaysSoAndEnds) {
     EXPECT_EQ(desktop.messages[0].buttons, MessageButtons::Ok);
     EXPECT_EQ(desktop.exitStatuses, QList<int>{0});
     EXPECT_EQ(mainWindowsShown, 0);
-    EXPECT_TRUE(brands.isEmpty());
+    EXPECT_TRUE(brandingDraws.isEmpty());
     EXPECT_EQ(desktop.seeds, 0);
     EXPECT_FALSE(QFile::exists(desktop.settingsFile(executableBaseName()))); // no setting touched
 }
 
 TEST_F(StartUpTest, FirstRunShowsTheMainWindowWithoutAQuestion) {
-    desktop.nextDraws = {0.5}; // n = 4
     StartProgram(windows());
 
     EXPECT_TRUE(desktop.messages.isEmpty());
     EXPECT_EQ(SettingsStore().ReadSetting(ReminderDayKey), QStringLiteral("2026-06-15"));
     EXPECT_EQ(desktop.seeds, 1);
     EXPECT_EQ(mainWindowsShown, 1);
-    EXPECT_EQ(brands, QList<BrandInFront>{BrandInFront::FullBrand});
+    EXPECT_EQ(brandingDraws, QList<int>{1}); // once, on the main window just shown
     EXPECT_TRUE(desktop.exitStatuses.isEmpty());
 }
 
@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
     NamedAfterWhat());
 
 TEST_F(ProgramStartTest, AMainWindowAfterBackIsNotDrawnAgain) {
-    registerWindows();
+    installNavigator();
     ASSERT_EQ(brandInFrontAfterStart(0.0), QStringLiteral("lblCobrand"));
     desktop.nextDraws = {0.0, 0.0};
     auto *first = topLevel<MainWindow>("frmMain");

@@ -101,7 +101,7 @@ QWidget *openWindow(const char *name) {
     else if (qstrcmp(name, "frmAztecAstrology") == 0)
         window = new ResultWindow(calculated(2012, "December", 21));
     else if (qstrcmp(name, "frmSave") == 0)
-        window = new ReportWindow(ResultWindow(calculated(2012, "December", 21)).reportValues());
+        window = new ReportWindow(calculated(2012, "December", 21));
     else if (qstrcmp(name, "frmNagScreen2") == 0)
         window = new ReferFriendWindow;
     else

@@ -2,13 +2,12 @@
 
 #include "calendar.h"
 #include "form.h"
-#include "lifecycle.h"
 #include "linklabel.h"
 #include "look.h"
+#include "navigator.h"
 #include "platform.h"
 #include "reading.h"
-#include "readingfile.h"
-#include "resultwindow.h"
+#include "readingfiledialogs.h"
 #include "weblinks.h"
 #include "wording.h"
 
@@ -157,35 +156,32 @@ void MainWindow::calculate() {
     if (!ValidateInput())
         return;
 
-    Reading &reading = programReading();
-    reading.PersonName = m_controls.name->text().trimmed();
-    reading.BirthYear = static_cast<qint16>(m_controls.year->currentText().trimmed().toInt());
-    reading.BirthMonth = m_controls.month->currentText().trimmed();
-    reading.BirthDay = static_cast<qint16>(m_controls.day->currentText().trimmed().toInt());
+    Reading reading;
+    reading.inputs = {
+        .PersonName = m_controls.name->text().trimmed(),
+        .BirthYear = static_cast<qint16>(m_controls.year->currentText().trimmed().toInt()),
+        .BirthMonth = m_controls.month->currentText().trimmed(),
+        .BirthDay = static_cast<qint16>(m_controls.day->currentText().trimmed().toInt())};
     CalculateReading(reading);
-
-    showActive(new ResultWindow(reading));
-    close();
-    hideLeavingWindow();
+    navigator().showResult(this, reading);
 }
 
-void MainWindow::setInputs(const QString &name, const QString &day, const QString &month,
-                           const QString &year) {
-    m_controls.name->setText(name);
+void MainWindow::setInputs(const BirthInputs &inputs) {
+    m_controls.name->setText(inputs.PersonName);
     const auto select = [](QComboBox *list, const QString &text) {
         if (const int index = list->findText(text, Qt::MatchExactly); index >= 0)
             list->setCurrentIndex(index);
     };
-    select(m_controls.day, day);
-    select(m_controls.month, month);
-    select(m_controls.year, year);
+    select(m_controls.day, QString::number(inputs.BirthDay));
+    select(m_controls.month, inputs.BirthMonth);
+    select(m_controls.year, QString::number(inputs.BirthYear));
 }
 
 void MainWindow::openSavedReading() {
-    const std::optional<SavedReading> saved = OpenReadingFile(this);
+    const std::optional<BirthInputs> saved = OpenReadingFile(this);
     if (!saved)
         return;
-    setInputs(saved->name, saved->day, saved->month, saved->year);
+    setInputs(*saved);
     calculate(); // a switch like any other: it hides the leaving window itself
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reading.h"
 #include "readingwindow.h"
 
 class QComboBox;
@@ -19,9 +20,9 @@ class MainWindow : public ReadingWindow {
     bool ValidateInput();
     // Validates, calculates, and switches to the result window.
     void calculate();
-    // Puts stored inputs into the controls; a text a list does not hold leaves that list as it is.
-    void setInputs(const QString &name, const QString &day, const QString &month,
-                   const QString &year);
+    // Puts stored inputs into the controls; a value a list does not hold leaves that list as it
+    // is.
+    void setInputs(const BirthInputs &inputs);
 
     // Reads a saved reading into the controls and calculates it; a refused file changes nothing.
     void openSavedReading();

@@ -1,8 +1,8 @@
 #include "readingwindow.h"
 
 #include "aboutwindow.h"
-#include "lifecycle.h"
 #include "look.h"
+#include "navigator.h"
 #include "weblinks.h"
 
 #include <QCloseEvent>
@@ -38,7 +38,7 @@ void ReadingWindow::addMenus(std::vector<MenuSpec> fileMenu, const char *firstHe
 }
 
 void ReadingWindow::closeEvent(QCloseEvent *event) {
-    runClosingSequence();
+    navigator().leave();
     event->accept();
 }
 

@@ -29,7 +29,7 @@ constexpr int ClientWidth = 11115;
 constexpr int ClientHeight = 4725;
 
 // The message box starts with a line of its own, so it is not its placeholder.
-const QString FirstMessage = placeholders::Message + QStringLiteral("\r\n");
+const QString FirstMessage = wording::placeholders::Message + QStringLiteral("\r\n");
 
 std::vector<ControlSpec> controls() {
     using K = ControlKind;
@@ -43,10 +43,10 @@ std::vector<ControlSpec> controls() {
         {"Check1", K::CheckBox, wording::VisitSiteNow.arg(mainSiteHost()), {30, 2040, 7185, 555}},
         {"cmdClose", K::Button, QStringLiteral("E&xit"), {6000, 2760, 1245, 375}},
         {"Frame2", K::GroupBox, QStringLiteral("Refer A Friend"), {120, 3240, 7065, 1455}},
-        {"txtName", K::TextBox, placeholders::Name, {85, 360, 3375, 285}, "Frame2"},
-        {"txtEmail", K::TextBox, placeholders::Email, {3600, 360, 3375, 285}, "Frame2"},
-        {"txtFriendName", K::TextBox, placeholders::FriendName, {85, 720, 3375, 285}, "Frame2"},
-        {"txtFriendEmail", K::TextBox, placeholders::FriendEmail, {3600, 720, 3375, 285}, "Frame2"},
+        {"txtName", K::TextBox, wording::placeholders::Name, {85, 360, 3375, 285}, "Frame2"},
+        {"txtEmail", K::TextBox, wording::placeholders::Email, {3600, 360, 3375, 285}, "Frame2"},
+        {"txtFriendName", K::TextBox, wording::placeholders::FriendName, {85, 720, 3375, 285}, "Frame2"},
+        {"txtFriendEmail", K::TextBox, wording::placeholders::FriendEmail, {3600, 720, 3375, 285}, "Frame2"},
         {"cmdSubmit", K::Button, QStringLiteral("Refer A Friend &Now"), {1920, 1080, 3375, 285}, "Frame2"},
         {"txtMessage", K::MultiLineTextBox, FirstMessage, {4800, 3600, 1815, 495}, "Frame2"},
         {"Frame6", K::GroupBox, QStringLiteral("Download Halvaneware"), {7320, 120, 3735, 4575}},
@@ -162,11 +162,11 @@ void ReferFriendWindow::applyLooks() {
 // The boxes of the form with what each shows while empty.
 std::array<ReferFriendWindow::PlaceholderBox, 5> ReferFriendWindow::placeholderBoxes() const {
     return {{
-        {m_controls.name, placeholders::Name},
-        {m_controls.email, placeholders::Email},
-        {m_controls.friendName, placeholders::FriendName},
-        {m_controls.friendEmail, placeholders::FriendEmail},
-        {m_controls.message, placeholders::Message},
+        {m_controls.name, wording::placeholders::Name},
+        {m_controls.email, wording::placeholders::Email},
+        {m_controls.friendName, wording::placeholders::FriendName},
+        {m_controls.friendEmail, wording::placeholders::FriendEmail},
+        {m_controls.message, wording::placeholders::Message},
     }};
 }
 
@@ -225,7 +225,8 @@ bool ReferFriendWindow::eventFilter(QObject *watched, QEvent *event) {
     const bool emailBox = watched == m_controls.email || watched == m_controls.friendEmail;
     if (event->type() == QEvent::KeyPress && emailBox &&
         static_cast<QKeyEvent *>(event)->text() == QLatin1String(" ")) {
-        platform().showMessage(this, EmailHasSpace, MessageIcon::Critical, MessageButtons::Ok);
+        platform().showMessage(this, wording::EmailHasSpace, MessageIcon::Critical,
+                               MessageButtons::Ok);
         static_cast<QWidget *>(watched)->setFocus();
         return true; // the space is not typed
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "referral.h"
+#include "referralform.h"
 
 #include <QWidget>
 

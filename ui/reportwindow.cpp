@@ -6,7 +6,8 @@
 #include "linklabel.h"
 #include "look.h"
 #include "platform.h"
-#include "readingfile.h"
+#include "readingfiledialogs.h"
+#include "report.h"
 #include "weblinks.h"
 #include "wording.h"
 
@@ -77,14 +78,9 @@ std::vector<ControlLook> looks() {
     };
 }
 
-SavedReading savedReadingOf(const ReportValues &values) {
-    return {values.PersonName, QString::number(values.BirthDay), values.BirthMonth,
-            QString::number(values.BirthYear)};
-}
-
 } // namespace
 
-ReportWindow::ReportWindow(const ReportValues &values) : m_values(values) {
+ReportWindow::ReportWindow(const Reading &reading) : m_reading(reading) {
     makeWindow(this, {.name = "frmSave",
                       .type = Qt::Dialog,
                       .clientWidth = ClientWidth,
@@ -121,7 +117,7 @@ void ReportWindow::wireControls() {
 void ReportWindow::showReport() {
     m_controls.report->document()->setDefaultFont(reportFont());
     QTextCursor caret(m_controls.report->document());
-    BuildReport(caret, m_values);
+    BuildReport(caret, m_reading);
     m_controls.report->setTextCursor(caret);
     m_controls.report->setFocus();
 }
@@ -145,12 +141,7 @@ void ReportWindow::PrintReport() {
 }
 
 void ReportWindow::save() {
-    SaveReadingFile(this, savedReadingOf(m_values));
-}
-
-void showReportWindow(const ReportValues &values) {
-    auto *report = new ReportWindow(values);
-    report->exec();
+    SaveReadingFile(this, m_reading.inputs);
 }
 
 } // namespace tonalmatic

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report.h"
+#include "reading.h"
 
 #include <QDialog>
 
@@ -15,7 +15,7 @@ class LinkLabel;
 class ReportWindow : public QDialog {
     Q_OBJECT
   public:
-    explicit ReportWindow(const ReportValues &values);
+    explicit ReportWindow(const Reading &reading);
 
     // Prints the whole report on the default printer, whatever part of it is selected.
     void PrintReport();
@@ -34,11 +34,8 @@ class ReportWindow : public QDialog {
         LinkLabel *visitSite = nullptr;
     };
 
-    ReportValues m_values;
+    Reading m_reading;
     Controls m_controls;
 };
-
-// Builds a new report window for `values` and shows it modally; returns once it is closed.
-void showReportWindow(const ReportValues &values);
 
 } // namespace tonalmatic

@@ -3,9 +3,8 @@
 #include "clipboardguard.h"
 #include "form.h"
 #include "imagelists.h"
-#include "lifecycle.h"
 #include "look.h"
-#include "mainwindow.h"
+#include "navigator.h"
 #include "platform.h"
 #include "weblinks.h"
 #include "wording.h"
@@ -174,11 +173,6 @@ void showPicture(QLabel *box, const PictureBox &entry, const QString &key,
     box->setAccessibleName(entry.spokenName(key));
 }
 
-ResultWindow::ReportOpener &reportOpener() {
-    static ResultWindow::ReportOpener opener;
-    return opener;
-}
-
 } // namespace
 
 ResultWindow::Controls ResultWindow::findControls() const {
@@ -262,7 +256,7 @@ void ResultWindow::wireControls() {
 }
 
 void ResultWindow::load(const Reading &reading) {
-    m_loaded = reading;
+    m_reading = reading;
     const QString values[] = {QString::number(reading.DayNo),
                               {},
                               reading.DaySignKeywords,
@@ -310,32 +304,12 @@ void ResultWindow::showPage(int page) {
     (page == DaySignPage ? daySign : dayNumber)->raise();
 }
 
-ReportValues ResultWindow::reportValues() const {
-    ReportValues values;
-    values.PersonName = m_loaded.PersonName;
-    values.BirthYear = m_loaded.BirthYear;
-    values.BirthMonth = m_loaded.BirthMonth;
-    values.BirthDay = m_loaded.BirthDay;
-    for (size_t i = 0; i < std::size(valueLabels); ++i)
-        if (m_controls.values[i])
-            values.aztecResult[i] = m_controls.values[i]->text();
-    values.txtResult = descriptions(m_loaded);
-    return values;
-}
-
 void ResultWindow::goBack() {
-    showActive(new MainWindow);
-    close();
-    hideLeavingWindow();
-}
-
-void ResultWindow::setReportOpener(ReportOpener opener) {
-    reportOpener() = std::move(opener);
+    navigator().showMain(this);
 }
 
 void ResultWindow::openReport() {
-    if (reportOpener())
-        reportOpener()(this, reportValues());
+    navigator().showReport(m_reading);
 }
 
 } // namespace tonalmatic

@@ -1,12 +1,10 @@
 #pragma once
 
 #include "reading.h"
-#include "report.h"
 
 #include "readingwindow.h"
 
 #include <array>
-#include <functional>
 #include <utility>
 
 class QLabel;
@@ -27,14 +25,11 @@ class ResultWindow : public ReadingWindow {
     // exactly; a value without a picture leaves the box as it is.
     void choosePictures(const Reading &reading);
 
-    ReportValues reportValues() const;
+    // The reading as loaded; the report is made from it.
+    const Reading &reading() const { return m_reading; }
 
-    // Shows a fresh main window and closes this one.
+    // Shows a fresh main window in place of this one.
     void goBack();
-
-    // The report window; it opens modally over the result window.
-    using ReportOpener = std::function<void(ResultWindow *, const ReportValues &)>;
-    static void setReportOpener(ReportOpener opener);
 
   private:
     // The controls the window works with, found once it is made; the arrays follow the tables
@@ -59,8 +54,7 @@ class ResultWindow : public ReadingWindow {
     void openReport();
 
     Controls m_controls;
-    Reading
-        m_loaded; // as loaded: the report names its inputs and reads the results off the controls
+    Reading m_reading;
 };
 
 } // namespace tonalmatic

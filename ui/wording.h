@@ -77,4 +77,23 @@ inline const QString OtherPrograms = QStringLiteral(
 // %1 is the host of the maker's main site.
 inline const QString VisitSiteNow = QStringLiteral("Visit %1 now");
 
+// What each box of the refer-a-friend form shows while nothing has been entered.
+namespace placeholders {
+inline const QString Name = QStringLiteral("Your Name");
+inline const QString Email = QStringLiteral("Your Email Address");
+inline const QString FriendName = QStringLiteral("Friend's Name");
+inline const QString FriendEmail = QStringLiteral("Friend's Email Address");
+inline const QString Message = QStringLiteral("Your Message");
+} // namespace placeholders
+
+// What the refer-a-friend form says of what it cannot send.
+inline const QString EmailHasSpace = QStringLiteral("Email Address Cannot Contain Space");
+inline const QString EmailsNotDistinct = QStringLiteral("Please Enter Distinct Email Addresses");
+inline const QString EmailNotProper = QStringLiteral("Please Enter Proper Email Address");
+inline const QString YourNameMissing = QStringLiteral("Please Enter Your Name");
+inline const QString YourEmailMissing = QStringLiteral("Please Enter Your Email");
+inline const QString YourMessageMissing = QStringLiteral("Please Enter Your Message");
+inline const QString FriendNameMissing = QStringLiteral("Please Enter Your Friend's Name");
+inline const QString FriendEmailMissing = QStringLiteral("Please Enter Your Friend's Email");
+
 } // namespace tonalmatic::wording

@@ -17,7 +17,7 @@ void check(bool promise) {
 }
 
 void readerKeepsWhatItAccepts(QByteArrayView bytes) {
-    const std::optional<SavedReading> reading = decodeReadingFile(bytes);
+    const std::optional<BirthInputs> reading = decodeReadingFile(bytes);
     if (reading)
         check(decodeReadingFile(encodeReadingFile(*reading)) == reading);
 }

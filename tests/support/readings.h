@@ -10,10 +10,8 @@ namespace tonalmatic {
 inline Reading calculated(int year, const char *month, int day,
                           const QString &name = QStringLiteral("Ana")) {
     Reading reading;
-    reading.PersonName = name;
-    reading.BirthYear = static_cast<qint16>(year);
-    reading.BirthMonth = QString::fromLatin1(month);
-    reading.BirthDay = static_cast<qint16>(day);
+    reading.inputs = {name, static_cast<qint16>(year), QString::fromLatin1(month),
+                      static_cast<qint16>(day)};
     CalculateReading(reading);
     return reading;
 }

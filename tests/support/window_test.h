@@ -2,6 +2,7 @@
 
 #include "fake_platform.h"
 #include "lifecycle.h"
+#include "navigators.h"
 
 #include <QApplication>
 #include <QTest>
@@ -38,7 +39,8 @@ template <typename T> T *topLevel(const char *name) {
     return nullptr;
 }
 
-// Every test starts with no window and a fake desktop, and leaves none behind.
+// Every test starts with no window, a fake desktop and the program's window switches, and leaves
+// no window behind.
 class WindowTest : public testing::Test {
   protected:
     void TearDown() override {
@@ -47,6 +49,7 @@ class WindowTest : public testing::Test {
     }
 
     FakePlatform desktop;
+    WindowSwitches switches;
 };
 
 } // namespace tonalmatic

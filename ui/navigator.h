@@ -1,0 +1,33 @@
+#pragma once
+
+class QWidget;
+
+namespace tonalmatic {
+
+struct Reading;
+
+// Every window switch of the program, asked for by the windows and made by the program: a
+// window never makes another itself. A switch replaces the window that asks for it, which closes;
+// its closing runs the closing sequence like any other, and the leaving window that brings up is
+// hidden again, so that only the new window is on screen.
+class Navigator {
+  public:
+    virtual ~Navigator() = default;
+
+    // A fresh, empty main window in place of `from`.
+    virtual void showMain(QWidget *from) = 0;
+    // The result window for `reading`, already calculated, in place of `from`.
+    virtual void showResult(QWidget *from, const Reading &reading) = 0;
+    // The report of `reading`, modal over the program's windows; returns once it is closed.
+    virtual void showReport(const Reading &reading) = 0;
+    // The main or the result window closed, whatever the cause: the closing sequence.
+    virtual void leave() = 0;
+};
+
+// The navigator the windows ask; the program installs one before any window opens.
+Navigator &navigator();
+// Installs `navigator` (not owned), which must outlive every window, and gives the one it
+// replaces; nullptr removes it.
+Navigator *setNavigator(Navigator *navigator);
+
+} // namespace tonalmatic

@@ -1,0 +1,68 @@
+#include "referralform.h"
+
+#include "platform.h"
+#include "wording.h"
+
+#include <array>
+
+namespace tonalmatic {
+
+namespace {
+
+struct RequiredValue {
+    QString Referral::*value;
+    const QString &placeholder;
+    const QString &message;
+};
+
+const std::array<RequiredValue, 5> &requiredValues() {
+    using namespace wording;
+    static const std::array<RequiredValue, 5> table = {{
+        {&Referral::name, placeholders::Name, YourNameMissing},
+        {&Referral::email, placeholders::Email, YourEmailMissing},
+        {&Referral::message, placeholders::Message, YourMessageMissing},
+        {&Referral::friendName, placeholders::FriendName, FriendNameMissing},
+        {&Referral::friendEmail, placeholders::FriendEmail, FriendEmailMissing},
+    }};
+    return table;
+}
+
+// Only the presence of an "@" and a dot is asked for, anywhere in the text.
+bool looksLikeEmail(const QString &text) {
+    return text.contains(QLatin1Char('@')) && text.contains(QLatin1Char('.'));
+}
+
+} // namespace
+
+QString withoutEndSpaces(const QString &text) {
+    qsizetype first = 0;
+    qsizetype end = text.size();
+    while (first < end && text.at(first) == QLatin1Char(' '))
+        ++first;
+    while (end > first && text.at(end - 1) == QLatin1Char(' '))
+        --end;
+    return text.mid(first, end - first);
+}
+
+QString referralProblem(const Referral &referral) {
+    if (referral.email == referral.friendEmail)
+        return wording::EmailsNotDistinct;
+    if (!looksLikeEmail(referral.email) || !looksLikeEmail(referral.friendEmail))
+        return wording::EmailNotProper;
+    for (const RequiredValue &required : requiredValues()) {
+        const QString &value = referral.*required.value;
+        if (value.isEmpty() || value == required.placeholder)
+            return required.message;
+    }
+    return {};
+}
+
+void SubmitReferral(QWidget *parent, const Referral &referral) {
+    if (const QString problem = referralProblem(referral); !problem.isEmpty()) {
+        platform().showMessage(parent, problem, MessageIcon::Critical, MessageButtons::Ok);
+        return;
+    }
+    OpenWebAddress(referralAddress(referral));
+}
+
+} // namespace tonalmatic
