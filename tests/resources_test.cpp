@@ -269,7 +269,7 @@ class TwoRenderings : public testing::Test {
     QString write(const char *name, QSize size, const QColor &colour) {
         QImage image(size, QImage::Format_RGB32);
         image.fill(colour);
-        const QString path = folder.filePath(QString::fromLatin1(name));
+        QString path = folder.filePath(QString::fromLatin1(name));
         EXPECT_TRUE(image.save(path, "PNG")) << path.toStdString();
         return path;
     }
