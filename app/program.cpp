@@ -57,7 +57,7 @@ void installNavigator() {
 
 void startProgram() {
     QPointer<MainWindow> first;
-    StartProgram({
+    runStartUp({
         .showMainWindow = [&first] { first = programNavigator().showFirstMain(); },
         .drawBranding =
             [&first] {

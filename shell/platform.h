@@ -49,7 +49,7 @@ class Platform {
     virtual QString chooseFileToOpen(QWidget *parent, const FileDialogRequest &request) = 0;
     virtual QString chooseFileToSave(QWidget *parent, const FileDialogRequest &request) = 0;
     // Hands the address to the desktop; false when nothing would open it.
-    virtual bool openWebAddress(const QUrl &address) = 0;
+    virtual bool openInBrowser(const QUrl &address) = 0;
     // Prints the whole document on the default printer as one job, without asking anything;
     // Printed only once the print system has taken the job.
     virtual PrintResult printDocument(const QTextDocument &document) = 0;

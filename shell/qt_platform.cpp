@@ -92,7 +92,7 @@ class QtPlatform final : public Platform {
         return chooseFile(parent, request, QFileDialog::AcceptSave);
     }
 
-    bool openWebAddress(const QUrl &address) override { return QDesktopServices::openUrl(address); }
+    bool openInBrowser(const QUrl &address) override { return QDesktopServices::openUrl(address); }
 
     // Not through Qt's own print engine: it drops the print system's answer, so a refused job
     // would look printed.

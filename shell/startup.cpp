@@ -7,7 +7,7 @@
 
 namespace tonalmatic {
 
-void StartProgram(const StartUpWindows &windows) {
+void runStartUp(const StartUpWindows &windows) {
     if (!platform().claimOnlyCopy()) {
         platform().showMessage(nullptr, AlreadyRunning, MessageIcon::Information,
                                MessageButtons::Ok);

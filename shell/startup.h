@@ -18,6 +18,6 @@ struct StartUpWindows {
 // The program's start: a second copy says so and ends without touching anything; otherwise
 // the random generator is seeded, the update reminder runs, the main window comes up and the
 // branding draw is made.
-void StartProgram(const StartUpWindows &windows);
+void runStartUp(const StartUpWindows &windows);
 
 } // namespace tonalmatic

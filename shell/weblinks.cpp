@@ -60,7 +60,7 @@ QUrl addressOf(LinkAction action) {
 }
 
 void OpenWebAddress(const QUrl &address) {
-    platform().openWebAddress(address);
+    platform().openInBrowser(address);
 }
 
 void OpenHomePage() {

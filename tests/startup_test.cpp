@@ -75,7 +75,7 @@ class StartUpTest : public testing::Test {
 
 TEST_F(StartUpTest, ASecondCopyOnlySaysSoAndEnds) {
     desktop.anotherCopyRunning = true;
-    StartProgram(windows());
+    runStartUp(windows());
 
     ASSERT_EQ(desktop.messages.size(), 1);
     EXPECT_EQ(desktop.messages[0].text, QStringLiteral("Application is already running"));
@@ -89,7 +89,7 @@ TEST_F(StartUpTest, ASecondCopyOnlySaysSoAndEnds) {
 }
 
 TEST_F(StartUpTest, FirstRunShowsTheMainWindowWithoutAQuestion) {
-    StartProgram(windows());
+    runStartUp(windows());
 
     EXPECT_TRUE(desktop.messages.isEmpty());
     EXPECT_EQ(SettingsStore().ReadSetting(ReminderDayKey), QStringLiteral("2026-06-15"));
@@ -102,7 +102,7 @@ TEST_F(StartUpTest, FirstRunShowsTheMainWindowWithoutAQuestion) {
 TEST_F(StartUpTest, TheReminderAndItsPageComeBeforeTheMainWindow) {
     SettingsStore().WriteSetting(ReminderDayKey, QStringLiteral("2026-05-01"));
     desktop.nextAnswers = {MessageAnswer::Yes};
-    StartProgram(windows());
+    runStartUp(windows());
 
     EXPECT_EQ(questionsBeforeMainWindow, 1);
     EXPECT_EQ(addressesBeforeMainWindow, 1);

@@ -30,7 +30,7 @@ class AccessibleLink : public QAccessibleWidget {
     LinkLabel *label() const { return static_cast<LinkLabel *>(widget()); }
 };
 
-QAccessibleInterface *accessibleLink(const QString &className, QObject *object) {
+QAccessibleInterface *makeAccessibleLink(const QString &className, QObject *object) {
     if (className == QLatin1String(LinkLabel::staticMetaObject.className()) && object &&
         object->isWidgetType())
         return new AccessibleLink(static_cast<LinkLabel *>(object));
@@ -41,7 +41,7 @@ QAccessibleInterface *accessibleLink(const QString &className, QObject *object) 
 
 LinkLabel::LinkLabel(const QString &text, QWidget *parent) : QLabel(text, parent) {
     static const bool installed = [] {
-        QAccessible::installFactory(accessibleLink);
+        QAccessible::installFactory(makeAccessibleLink);
         return true;
     }();
     Q_UNUSED(installed);

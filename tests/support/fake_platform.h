@@ -61,7 +61,7 @@ class FakePlatform final : public Platform {
         return take(nextFileNames, QString());
     }
 
-    bool openWebAddress(const QUrl &address) override {
+    bool openInBrowser(const QUrl &address) override {
         openedAddresses.append(address);
         return browserAvailable;
     }
