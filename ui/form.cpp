@@ -223,20 +223,20 @@ void applyLooks(QWidget *window, std::span<const ControlLook> table) {
     }
 }
 
-void makeWindow(QWidget *window, const WindowSpec &spec, QWidget *client) {
-    window->setObjectName(QString::fromLatin1(spec.name));
+void makeWindow(QWidget *window, const WindowSpec &plan, QWidget *client) {
+    window->setObjectName(QString::fromLatin1(plan.name));
     window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowFlags(spec.type | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint | spec.extraButtons);
-    if (spec.modality != Qt::NonModal)
-        window->setWindowModality(spec.modality);
+    window->setWindowFlags(plan.type | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint | plan.extraButtons);
+    if (plan.modality != Qt::NonModal)
+        window->setWindowModality(plan.modality);
     prepareWindow(window);
     if (!client)
         client = window;
-    client->setFixedSize(pixelSize(spec.clientWidth, spec.clientHeight));
-    buildForm(client, spec.controls);
-    window->setAccessibleDescription(spec.description);
-    describeForScreenReaders(window, spec.spoken);
+    client->setFixedSize(pixelSize(plan.clientWidth, plan.clientHeight));
+    buildForm(client, plan.controls);
+    window->setAccessibleDescription(plan.description);
+    describeForScreenReaders(window, plan.spoken);
 }
 
 } // namespace tonalmatic

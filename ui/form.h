@@ -97,7 +97,7 @@ struct WindowSpec {
 // has a close box, the program's caption and look; then lays out its controls on `client` (the
 // window itself unless given), which keeps the client size for good, and describes them for
 // screen readers.
-void makeWindow(QWidget *window, const WindowSpec &spec, QWidget *client = nullptr);
+void makeWindow(QWidget *window, const WindowSpec &plan, QWidget *client = nullptr);
 
 // Stops the program, naming the window, the control and what it was looked up as: a name or a
 // kind that the window's table does not have is a mistake in the program, never the user's.

@@ -10,10 +10,10 @@
 
 namespace tonalmatic {
 
-ReadingWindow::ReadingWindow(const WindowSpec &spec) {
+ReadingWindow::ReadingWindow(const WindowSpec &plan) {
     auto *area = new QWidget(this);
     setCentralWidget(area);
-    makeWindow(this, spec, area);
+    makeWindow(this, plan, area);
     m_brandLinks = wireBrandLinks(this);
 }
 

@@ -15,8 +15,8 @@ namespace tonalmatic {
 class ReadingWindow : public QMainWindow {
     Q_OBJECT
   protected:
-    // Makes the window on a client area below its menus; `spec` is for a Qt::Window.
-    explicit ReadingWindow(const WindowSpec &spec);
+    // Makes the window on a client area below its menus; `plan` is for a Qt::Window.
+    explicit ReadingWindow(const WindowSpec &plan);
 
     // The window's File menu, then the shared Help menu (its two separators named as given)
     // and Donate; fixes the window's size around menus and client area.
