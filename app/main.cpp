@@ -1,5 +1,5 @@
-#include "look.h"
-#include "program.h"
+#include "app/program.h"
+#include "ui/look.h"
 
 #include <QApplication>
 

@@ -1,13 +1,13 @@
-#include "program.h"
+#include "app/program.h"
 
-#include "brandingdraw.h"
-#include "lifecycle.h"
-#include "look.h"
-#include "mainwindow.h"
-#include "referfriendwindow.h"
-#include "reportwindow.h"
-#include "resultwindow.h"
-#include "startup.h"
+#include "shell/lifecycle.h"
+#include "shell/startup.h"
+#include "ui/brandingdraw.h"
+#include "ui/look.h"
+#include "ui/mainwindow.h"
+#include "ui/referfriendwindow.h"
+#include "ui/reportwindow.h"
+#include "ui/resultwindow.h"
 
 #include <QPointer>
 

@@ -1,5 +1,5 @@
-#include "calendar.h"
-#include "reading.h"
+#include "engine/calendar.h"
+#include "engine/reading.h"
 
 #include <benchmark/benchmark.h>
 

@@ -12,8 +12,8 @@
 //
 //   window_benchmark [--runs N] [--program PATH] [--bare PATH]
 
-#include "twips.h"
-#include "xsession.h"
+#include "tests/support/xsession.h"
+#include "ui/twips.h"
 
 #include <signal.h>
 #include <stdlib.h>

@@ -1,7 +1,7 @@
-#include "catalogues.h"
+#include "engine/catalogues.h"
 
-#include "catalogue_texts.h"
-#include "picture_keys.h"
+#include "engine/cataloguetexts.h"
+#include "engine/picturekeys.h"
 
 #include <algorithm>
 
@@ -16,8 +16,8 @@ namespace tonalmatic {
 const std::array<DaySignRow, DayNameCount> &DaySignCatalogue() {
     namespace sign = texts::daysigns;
     namespace god = texts::gods;
-    namespace signKey = picture_keys::daysign;
-    namespace godKey = picture_keys::daysigngod;
+    namespace signKey = picturekeys::daysign;
+    namespace godKey = picturekeys::daysigngod;
     const auto &key = mayanDayNames();
     // clang-format off
     static const std::array<DaySignRow, DayNameCount> rows = {{
@@ -49,8 +49,8 @@ const std::array<DaySignRow, DayNameCount> &DaySignCatalogue() {
 const std::array<DayNoRow, DayNumberCount> &DayNoCatalogue() {
     namespace number = texts::daynumbers;
     namespace god = texts::gods;
-    namespace numberKey = picture_keys::dayno;
-    namespace godKey = picture_keys::daynogod;
+    namespace numberKey = picturekeys::dayno;
+    namespace godKey = picturekeys::daynogod;
     // clang-format off
     static const std::array<DayNoRow, DayNumberCount> rows = {{
         {numberKey::_1(), number::ce(), godKey::xiuhtecuhtli(), god::xiuhtecuhtli(), god::xiuhtecuhtli()},

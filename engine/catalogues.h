@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calendar.h"
+#include "engine/calendar.h"
 
 #include <QString>
 

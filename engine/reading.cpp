@@ -1,7 +1,7 @@
-#include "reading.h"
+#include "engine/reading.h"
 
-#include "calendar.h"
-#include "catalogues.h"
+#include "engine/calendar.h"
+#include "engine/catalogues.h"
 
 namespace tonalmatic {
 

@@ -1,7 +1,7 @@
-#include "readingfile.h"
+#include "report/readingfile.h"
 
-#include "calendar.h"
-#include "scrambler.h"
+#include "engine/calendar.h"
+#include "engine/scrambler.h"
 
 #include <QFile>
 #include <QFileInfo>

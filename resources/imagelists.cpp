@@ -1,6 +1,6 @@
-#include "imagelists.h"
+#include "resources/imagelists.h"
 
-#include "rendered_pictures.h"
+#include "resources/renderedpictures.h"
 
 #include <QFileInfo>
 #include <QIconEngine>

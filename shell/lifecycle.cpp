@@ -1,6 +1,6 @@
-#include "lifecycle.h"
+#include "shell/lifecycle.h"
 
-#include "platform.h"
+#include "shell/platform.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "onlycopylock.h"
+#include "shell/onlycopylock.h"
 
 #include <chrono>
 

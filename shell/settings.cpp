@@ -1,7 +1,7 @@
-#include "settings.h"
+#include "shell/settings.h"
 
-#include "platform.h"
-#include "scrambler.h"
+#include "engine/scrambler.h"
+#include "shell/platform.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

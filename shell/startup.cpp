@@ -1,9 +1,9 @@
-#include "startup.h"
+#include "shell/startup.h"
 
-#include "lifecycle.h"
-#include "platform.h"
-#include "settings.h"
-#include "update_reminder.h"
+#include "shell/lifecycle.h"
+#include "shell/platform.h"
+#include "shell/settings.h"
+#include "shell/updatereminder.h"
 
 namespace tonalmatic {
 

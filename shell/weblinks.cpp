@@ -1,6 +1,6 @@
-#include "weblinks.h"
+#include "shell/weblinks.h"
 
-#include "platform.h"
+#include "shell/platform.h"
 
 #include <algorithm>
 #include <array>

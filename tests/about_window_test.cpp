@@ -1,7 +1,7 @@
-#include "aboutwindow.h"
-#include "accessibility.h"
-#include "mainwindow.h"
-#include "window_test.h"
+#include "tests/support/accessibility.h"
+#include "tests/support/window_test.h"
+#include "ui/aboutwindow.h"
+#include "ui/mainwindow.h"
 
 #include <QLabel>
 #include <QPushButton>

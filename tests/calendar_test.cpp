@@ -1,5 +1,5 @@
-#include "calendar.h"
-#include "case_names.h"
+#include "engine/calendar.h"
+#include "tests/support/case_names.h"
 
 #include <gtest/gtest.h>
 

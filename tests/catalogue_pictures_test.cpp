@@ -1,5 +1,5 @@
-#include "catalogues.h"
-#include "imagelists.h"
+#include "engine/catalogues.h"
+#include "resources/imagelists.h"
 
 #include <gtest/gtest.h>
 

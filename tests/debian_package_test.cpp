@@ -1,7 +1,7 @@
 // The Debian package as a person's system receives it: unpacked into a scratch root, its files
 // where the desktop looks for them, its dependencies read off the program's libraries, and the
 // program started the way the menu starts it, from the desktop entry, on a private X server.
-#include "xsession.h"
+#include "tests/support/xsession.h"
 
 #include <gtest/gtest.h>
 

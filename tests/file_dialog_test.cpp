@@ -1,9 +1,9 @@
 // The real desktop's file dialogs, as the program configures them, answered by a script that
 // plays the person at every modal window that opens.
-#include "files.h"
-#include "platform.h"
-#include "readingfile.h"
-#include "readingfiledialogs.h"
+#include "report/readingfile.h"
+#include "shell/platform.h"
+#include "tests/support/files.h"
+#include "ui/readingfiledialogs.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,6 +1,6 @@
 // Controls are found by the names their window's table gives them; a name that finds nothing
 // must stop the program where it happens, in the build people run, not leave a null pointer.
-#include "form.h"
+#include "ui/form.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 // The result window on a screen that scales by 2 (run with QT_SCALE_FACTOR=2): every picture is
 // drawn from its rendering at twice the size, and its box keeps its size in layout units.
-#include "readings.h"
-#include "resultwindow.h"
-#include "window_test.h"
+#include "tests/support/readings.h"
+#include "tests/support/window_test.h"
+#include "ui/resultwindow.h"
 
 #include <QLabel>
 

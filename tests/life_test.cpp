@@ -1,13 +1,13 @@
 // The program's whole life with its real windows on a fake desktop: closing the main or the
 // result window leaves the refer-a-friend window, window switches keep it hidden, and closing
 // it ends the program.
-#include "case_names.h"
-#include "lifecycle.h"
-#include "mainwindow.h"
-#include "program.h"
-#include "referfriendwindow.h"
-#include "resultwindow.h"
-#include "window_test.h"
+#include "app/program.h"
+#include "shell/lifecycle.h"
+#include "tests/support/case_names.h"
+#include "tests/support/window_test.h"
+#include "ui/mainwindow.h"
+#include "ui/referfriendwindow.h"
+#include "ui/resultwindow.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,11 +1,11 @@
-#include "accessibility.h"
-#include "branding.h"
-#include "case_names.h"
-#include "layout.h"
-#include "mainwindow.h"
-#include "reading.h"
-#include "resultwindow.h"
-#include "window_test.h"
+#include "engine/reading.h"
+#include "tests/support/accessibility.h"
+#include "tests/support/branding.h"
+#include "tests/support/case_names.h"
+#include "tests/support/layout.h"
+#include "tests/support/window_test.h"
+#include "ui/mainwindow.h"
+#include "ui/resultwindow.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,8 +1,8 @@
 // The one-copy lock as a person's machine leaves it: a lock no running process holds, whatever it
 // holds and whoever it names, gives way; a lock a running copy holds never does, however old.
-#include "left_locks.h"
-#include "onlycopylock.h"
-#include "process_group.h"
+#include "shell/onlycopylock.h"
+#include "tests/support/left_locks.h"
+#include "tests/support/process_group.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

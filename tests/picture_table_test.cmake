@@ -54,11 +54,11 @@ endif()
 foreach(expected
     [=[drawings: a/two-words;n/1;a/one
 ]=]
-    [=[namespace tonalmatic::picture_keys::first {
+    [=[namespace tonalmatic::picturekeys::first {
 inline QString two_words() { return QStringLiteral("Xipe Totec"); }
 inline QString _1() { return QStringLiteral("1 (Ce)"); }
-} // namespace tonalmatic::picture_keys::first
-namespace tonalmatic::picture_keys::second {
+} // namespace tonalmatic::picturekeys::first
+namespace tonalmatic::picturekeys::second {
 inline QString one() { return QStringLiteral("Say \"hi\""); }
 inline QString two_words() { return QStringLiteral("Tōnatiuh"); }
 }]=]

@@ -1,6 +1,6 @@
-#include "case_names.h"
-#include "files.h"
-#include "readingfile.h"
+#include "report/readingfile.h"
+#include "tests/support/case_names.h"
+#include "tests/support/files.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "catalogues.h"
-#include "reading.h"
+#include "engine/catalogues.h"
+#include "engine/reading.h"
 
 #include <gtest/gtest.h>
 

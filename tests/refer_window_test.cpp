@@ -1,12 +1,12 @@
 // The refer-a-friend window: its form, its checks and the address it opens.
-#include "accessibility.h"
-#include "case_names.h"
-#include "layout.h"
-#include "referfriendwindow.h"
-#include "referralform.h"
-#include "weblinks.h"
-#include "window_test.h"
-#include "wording.h"
+#include "shell/weblinks.h"
+#include "tests/support/accessibility.h"
+#include "tests/support/case_names.h"
+#include "tests/support/layout.h"
+#include "tests/support/window_test.h"
+#include "ui/referfriendwindow.h"
+#include "ui/referralform.h"
+#include "ui/wording.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

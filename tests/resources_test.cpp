@@ -2,7 +2,7 @@
 // so these tests load them the way the program does: from the resources of
 // this executable.
 
-#include "imagelists.h"
+#include "resources/imagelists.h"
 
 #include <QColor>
 #include <QGuiApplication>

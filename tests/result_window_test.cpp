@@ -1,9 +1,9 @@
-#include "accessibility.h"
-#include "catalogues.h"
-#include "mainwindow.h"
-#include "readings.h"
-#include "resultwindow.h"
-#include "window_test.h"
+#include "engine/catalogues.h"
+#include "tests/support/accessibility.h"
+#include "tests/support/readings.h"
+#include "tests/support/window_test.h"
+#include "ui/mainwindow.h"
+#include "ui/resultwindow.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,5 +1,5 @@
-#include "case_names.h"
-#include "scrambler.h"
+#include "engine/scrambler.h"
+#include "tests/support/case_names.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The per-user store and the update reminder that keeps its day there, on a store in a
 // temporary folder and a fixed clock.
-#include "case_names.h"
-#include "mainwindow.h"
-#include "settings.h"
-#include "update_reminder.h"
-#include "weblinks.h"
-#include "window_test.h"
+#include "shell/settings.h"
+#include "shell/updatereminder.h"
+#include "shell/weblinks.h"
+#include "tests/support/case_names.h"
+#include "tests/support/window_test.h"
+#include "ui/mainwindow.h"
 
 #include <QFile>
 

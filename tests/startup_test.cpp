@@ -1,17 +1,17 @@
 // Start-up in its order: the refusal of a second copy, the reminder before any window, and the
 // branding draw on the first main window.
-#include "branding.h"
-#include "brandingdraw.h"
-#include "case_names.h"
-#include "lifecycle.h"
-#include "mainwindow.h"
-#include "program.h"
-#include "resultwindow.h"
-#include "settings.h"
-#include "startup.h"
-#include "update_reminder.h"
-#include "weblinks.h"
-#include "window_test.h"
+#include "app/program.h"
+#include "shell/lifecycle.h"
+#include "shell/settings.h"
+#include "shell/startup.h"
+#include "shell/updatereminder.h"
+#include "shell/weblinks.h"
+#include "tests/support/branding.h"
+#include "tests/support/case_names.h"
+#include "tests/support/window_test.h"
+#include "ui/brandingdraw.h"
+#include "ui/mainwindow.h"
+#include "ui/resultwindow.h"
 
 #include <QFile>
 #include <QLineEdit>

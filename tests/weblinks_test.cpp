@@ -1,14 +1,14 @@
 // Every link of the program opens its one fixed address in the browser, and the window stays.
-#include "aboutwindow.h"
-#include "case_names.h"
-#include "linklabel.h"
-#include "mainwindow.h"
-#include "readings.h"
-#include "referfriendwindow.h"
-#include "reportwindow.h"
-#include "resultwindow.h"
-#include "weblinks.h"
-#include "window_test.h"
+#include "shell/weblinks.h"
+#include "tests/support/case_names.h"
+#include "tests/support/readings.h"
+#include "tests/support/window_test.h"
+#include "ui/aboutwindow.h"
+#include "ui/linklabel.h"
+#include "ui/mainwindow.h"
+#include "ui/referfriendwindow.h"
+#include "ui/reportwindow.h"
+#include "ui/resultwindow.h"
 
 #include <QAbstractButton>
 #include <QLabel>

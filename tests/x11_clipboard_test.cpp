@@ -1,9 +1,9 @@
 // The program's clipboard clearing against a real X server: only what this program put on the
 // clipboard or the selection may go; another program's text stays.
-#include "case_names.h"
-#include "clipboardguard.h"
-#include "process_group.h"
-#include "xsession.h"
+#include "tests/support/case_names.h"
+#include "tests/support/process_group.h"
+#include "tests/support/xsession.h"
+#include "ui/clipboardguard.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -4,9 +4,9 @@
 // refer-a-friend window ends the program with status 0. xdotool finds the windows and presses the
 // keys; every copy gets a home, settings and lock folders of its own and no session bus, and runs
 // in a process group of its own that the test ends.
-#include "left_locks.h"
-#include "process_group.h"
-#include "xsession.h"
+#include "tests/support/left_locks.h"
+#include "tests/support/process_group.h"
+#include "tests/support/xsession.h"
 
 #include <QCoreApplication>
 #include <QDir>

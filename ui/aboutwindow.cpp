@@ -1,12 +1,12 @@
-#include "aboutwindow.h"
+#include "ui/aboutwindow.h"
 
-#include "brandlinks.h"
-#include "form.h"
-#include "imagelists.h"
-#include "linklabel.h"
-#include "look.h"
-#include "weblinks.h"
-#include "wording.h"
+#include "resources/imagelists.h"
+#include "shell/weblinks.h"
+#include "ui/brandlinks.h"
+#include "ui/form.h"
+#include "ui/linklabel.h"
+#include "ui/look.h"
+#include "ui/wording.h"
 
 #include <QLabel>
 #include <QPushButton>

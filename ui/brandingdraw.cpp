@@ -1,7 +1,7 @@
-#include "brandingdraw.h"
+#include "ui/brandingdraw.h"
 
-#include "mainwindow.h"
-#include "platform.h"
+#include "shell/platform.h"
+#include "ui/mainwindow.h"
 
 #include <cmath>
 

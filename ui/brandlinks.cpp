@@ -1,8 +1,8 @@
-#include "brandlinks.h"
+#include "ui/brandlinks.h"
 
-#include "form.h"
-#include "linklabel.h"
-#include "weblinks.h"
+#include "shell/weblinks.h"
+#include "ui/form.h"
+#include "ui/linklabel.h"
 
 namespace tonalmatic {
 

@@ -1,6 +1,6 @@
-#include "clipboardguard.h"
+#include "ui/clipboardguard.h"
 
-#include "platform.h"
+#include "shell/platform.h"
 
 #include <QEvent>
 #include <QPlainTextEdit>

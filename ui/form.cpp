@@ -1,7 +1,7 @@
-#include "form.h"
+#include "ui/form.h"
 
-#include "linklabel.h"
-#include "look.h"
+#include "ui/linklabel.h"
+#include "ui/look.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "look.h"
-#include "twips.h"
+#include "ui/look.h"
+#include "ui/twips.h"
 
 #include <QString>
 #include <QWidget>

@@ -1,6 +1,6 @@
-#include "look.h"
+#include "ui/look.h"
 
-#include "imagelists.h"
+#include "resources/imagelists.h"
 
 #include <QApplication>
 #include <QEvent>

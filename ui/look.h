@@ -1,6 +1,6 @@
 #pragma once
 
-#include "programversion.h"
+#include "ui/programversion.h"
 
 #include <QColor>
 #include <QString>

@@ -1,15 +1,15 @@
-#include "mainwindow.h"
+#include "ui/mainwindow.h"
 
-#include "calendar.h"
-#include "form.h"
-#include "linklabel.h"
-#include "look.h"
-#include "navigator.h"
-#include "platform.h"
-#include "reading.h"
-#include "readingfiledialogs.h"
-#include "weblinks.h"
-#include "wording.h"
+#include "engine/calendar.h"
+#include "engine/reading.h"
+#include "shell/platform.h"
+#include "shell/weblinks.h"
+#include "ui/form.h"
+#include "ui/linklabel.h"
+#include "ui/look.h"
+#include "ui/navigator.h"
+#include "ui/readingfiledialogs.h"
+#include "ui/wording.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "reading.h"
-#include "readingwindow.h"
+#include "engine/reading.h"
+#include "ui/readingwindow.h"
 
 class QComboBox;
 class QLabel;

@@ -1,4 +1,4 @@
-#include "navigator.h"
+#include "ui/navigator.h"
 
 #include <QtGlobal>
 

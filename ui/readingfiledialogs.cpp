@@ -1,8 +1,8 @@
-#include "readingfiledialogs.h"
+#include "ui/readingfiledialogs.h"
 
-#include "platform.h"
-#include "readingfile.h"
-#include "scrambler.h"
+#include "engine/scrambler.h"
+#include "report/readingfile.h"
+#include "shell/platform.h"
 
 #include <QDir>
 

@@ -1,9 +1,9 @@
-#include "readingwindow.h"
+#include "ui/readingwindow.h"
 
-#include "aboutwindow.h"
-#include "look.h"
-#include "navigator.h"
-#include "weblinks.h"
+#include "shell/weblinks.h"
+#include "ui/aboutwindow.h"
+#include "ui/look.h"
+#include "ui/navigator.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "brandlinks.h"
-#include "form.h"
+#include "ui/brandlinks.h"
+#include "ui/form.h"
 
 #include <QMainWindow>
 

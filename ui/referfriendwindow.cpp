@@ -1,14 +1,14 @@
-#include "referfriendwindow.h"
+#include "ui/referfriendwindow.h"
 
-#include "brandlinks.h"
-#include "form.h"
-#include "imagelists.h"
-#include "lifecycle.h"
-#include "linklabel.h"
-#include "look.h"
-#include "platform.h"
-#include "weblinks.h"
-#include "wording.h"
+#include "resources/imagelists.h"
+#include "shell/lifecycle.h"
+#include "shell/platform.h"
+#include "shell/weblinks.h"
+#include "ui/brandlinks.h"
+#include "ui/form.h"
+#include "ui/linklabel.h"
+#include "ui/look.h"
+#include "ui/wording.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "referralform.h"
+#include "ui/referralform.h"
 
 #include <QWidget>
 

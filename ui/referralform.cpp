@@ -1,7 +1,7 @@
-#include "referralform.h"
+#include "ui/referralform.h"
 
-#include "platform.h"
-#include "wording.h"
+#include "shell/platform.h"
+#include "ui/wording.h"
 
 #include <array>
 

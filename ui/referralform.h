@@ -1,6 +1,6 @@
 #pragma once
 
-#include "weblinks.h"
+#include "shell/weblinks.h"
 
 #include <QString>
 

@@ -1,15 +1,15 @@
-#include "reportwindow.h"
+#include "ui/reportwindow.h"
 
-#include "brandlinks.h"
-#include "clipboardguard.h"
-#include "form.h"
-#include "linklabel.h"
-#include "look.h"
-#include "platform.h"
-#include "readingfiledialogs.h"
-#include "report.h"
-#include "weblinks.h"
-#include "wording.h"
+#include "report/report.h"
+#include "shell/platform.h"
+#include "shell/weblinks.h"
+#include "ui/brandlinks.h"
+#include "ui/clipboardguard.h"
+#include "ui/form.h"
+#include "ui/linklabel.h"
+#include "ui/look.h"
+#include "ui/readingfiledialogs.h"
+#include "ui/wording.h"
 
 #include <QGuiApplication>
 #include <QPushButton>

@@ -1,13 +1,13 @@
-#include "resultwindow.h"
+#include "ui/resultwindow.h"
 
-#include "clipboardguard.h"
-#include "form.h"
-#include "imagelists.h"
-#include "look.h"
-#include "navigator.h"
-#include "platform.h"
-#include "weblinks.h"
-#include "wording.h"
+#include "resources/imagelists.h"
+#include "shell/platform.h"
+#include "shell/weblinks.h"
+#include "ui/clipboardguard.h"
+#include "ui/form.h"
+#include "ui/look.h"
+#include "ui/navigator.h"
+#include "ui/wording.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "reading.h"
+#include "engine/reading.h"
 
-#include "readingwindow.h"
+#include "ui/readingwindow.h"
 
 #include <array>
 #include <utility>

@@ -6,7 +6,7 @@ file(GLOB_RECURSE text_files RELATIVE "${TEXT_DIR}" "${TEXT_DIR}/*.txt")
 list(SORT text_files)
 
 set(header "// Generated from engine/texts; edit the text files instead.\n#pragma once\n#include <QString>\n")
-set(source "// Generated from engine/texts; edit the text files instead.\n#include \"catalogue_texts.h\"\n")
+set(source "// Generated from engine/texts; edit the text files instead.\n#include \"engine/cataloguetexts.h\"\n")
 
 foreach(relative IN LISTS text_files)
   get_filename_component(folder "${relative}" DIRECTORY)
@@ -25,10 +25,10 @@ foreach(relative IN LISTS text_files)
   string(APPEND source "QString tonalmatic::texts::${folder}::${name}() { return QStringLiteral(\"${text}\"); }\n")
 endforeach()
 
-file(WRITE "${OUTPUT_DIR}/catalogue_texts.h.new" "${header}")
-file(WRITE "${OUTPUT_DIR}/catalogue_texts.cpp.new" "${source}")
+file(WRITE "${OUTPUT_DIR}/cataloguetexts.h.new" "${header}")
+file(WRITE "${OUTPUT_DIR}/cataloguetexts.cpp.new" "${source}")
 # Rewrite only on change, so an unchanged text does not rebuild what depends on the header.
-foreach(generated catalogue_texts.h catalogue_texts.cpp)
+foreach(generated cataloguetexts.h cataloguetexts.cpp)
   file(COPY_FILE "${OUTPUT_DIR}/${generated}.new" "${OUTPUT_DIR}/${generated}" ONLY_IF_DIFFERENT)
   file(REMOVE "${OUTPUT_DIR}/${generated}.new")
 endforeach()

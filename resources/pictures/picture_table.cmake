@@ -85,11 +85,11 @@ endfunction()
 # tonalmatic_picture_key_functions(<out>)
 # One namespace per list, one function per key named after its drawing's file name made an
 # identifier, as the embedded texts are (gods/xipe-totec -> xipe_totec(), daynumber/1 -> _1()):
-#   namespace tonalmatic::picture_keys::daysign { inline QString ollin() { ... "Ollin" ... } }
+#   namespace tonalmatic::picturekeys::daysign { inline QString ollin() { ... "Ollin" ... } }
 function(tonalmatic_picture_key_functions out)
   set(code "")
   foreach(list_name IN LISTS TONALMATIC_PICTURE_LISTS)
-    string(APPEND code "namespace tonalmatic::picture_keys::${list_name} {\n")
+    string(APPEND code "namespace tonalmatic::picturekeys::${list_name} {\n")
     foreach(key drawing IN ZIP_LISTS TONALMATIC_PICTURES_${list_name}_KEYS
                                      TONALMATIC_PICTURES_${list_name}_DRAWINGS)
       get_filename_component(name "${drawing}" NAME)
@@ -97,7 +97,7 @@ function(tonalmatic_picture_key_functions out)
       _tonalmatic_cxx_string(key "${key}")
       string(APPEND code "inline QString ${name}() { return QStringLiteral(\"${key}\"); }\n")
     endforeach()
-    string(APPEND code "} // namespace tonalmatic::picture_keys::${list_name}\n")
+    string(APPEND code "} // namespace tonalmatic::picturekeys::${list_name}\n")
   endforeach()
   set(${out} "${code}" PARENT_SCOPE)
 endfunction()

@@ -5,7 +5,7 @@
 //
 //   tonalmatic_contact_sheet <out.png>     (cmake --build build --target contact-sheet)
 
-#include "imagelists.h"
+#include "resources/imagelists.h"
 
 #include <QFont>
 #include <QGuiApplication>

@@ -1,8 +1,8 @@
 // Feeds arbitrary bytes to the reading-file reader and the scrambler. Beyond crashes and
 // undefined behaviour it checks what the two promise: whatever the reader accepts saves and
 // reads back the same, and scrambled text never holds a line end.
-#include "readingfile.h"
-#include "scrambler.h"
+#include "engine/scrambler.h"
+#include "report/readingfile.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,5 +1,5 @@
 // Test entry point for suites that open windows: one application object for the whole run.
-#include "look.h"
+#include "ui/look.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files.h"
+#include "tests/support/files.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "navigator.h"
-#include "program.h"
-#include "reading.h"
+#include "app/program.h"
+#include "engine/reading.h"
+#include "ui/navigator.h"
 
 #include <QList>
 #include <QPointer>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "fake_platform.h"
-#include "lifecycle.h"
-#include "navigators.h"
+#include "shell/lifecycle.h"
+#include "tests/support/fake_platform.h"
+#include "tests/support/navigators.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "xsession.h"
+#include "tests/support/xsession.h"
 
 #include <X11/Xatom.h>
 #include <X11/extensions/XTest.h>

@@ -4,7 +4,7 @@
 // would meet them: when their windows appear on the server, when their pixels land there, and
 // what clicks and keys they receive.
 
-#include "xvfb.h"
+#include "tests/support/xvfb.h"
 
 #include <sys/types.h>
 

@@ -1,7 +1,7 @@
-#include "platform.h"
+#include "shell/platform.h"
 
-#include "cups_printing.h"
-#include "onlycopylock.h"
+#include "shell/cupsprinting.h"
+#include "shell/onlycopylock.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>

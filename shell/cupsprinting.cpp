@@ -1,4 +1,4 @@
-#include "cups_printing.h"
+#include "shell/cupsprinting.h"
 
 #include <QDir>
 #include <QPageLayout>

@@ -1,8 +1,8 @@
-#include "update_reminder.h"
+#include "shell/updatereminder.h"
 
-#include "platform.h"
-#include "settings.h"
-#include "weblinks.h"
+#include "shell/platform.h"
+#include "shell/settings.h"
+#include "shell/weblinks.h"
 
 #include <QDate>
 

@@ -2,8 +2,8 @@
 //   tonalmatic-reading [--name NAME] YEAR MONTH DAY   one JSON object
 //   tonalmatic-reading --all                          JSON Lines, every supported date in order
 
-#include "calendar.h"
-#include "reading.h"
+#include "engine/calendar.h"
+#include "engine/reading.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
