@@ -1,6 +1,6 @@
 // tonalmatic-reading: readings for scripts, as JSON.
-//   tonalmatic-reading [--name NAME] YEAR MONTH DAY   one JSON object
-//   tonalmatic-reading --all                          JSON Lines, every supported date in order
+//   tonalmatic-reading [--traditional] [--name NAME] YEAR MONTH DAY   one JSON object
+//   tonalmatic-reading [--traditional] --all      JSON Lines, every supported date in order
 
 #include "engine/calendar.h"
 #include "engine/reading.h"
@@ -38,6 +38,7 @@ QJsonObject toJson(const Reading &reading, int countPosition) {
         {"DaySignGod", reading.DaySignGod},
         {"DaySignGodDescription", reading.DaySignGodDescription},
         {"CountPosition", countPosition},
+        {"DaySignTable", reading.daySigns == DaySignTable::Traditional ? "traditional" : "classic"},
     };
 }
 
@@ -53,21 +54,21 @@ int fail(const QString &message) {
     return UsageError;
 }
 
-int printAll() {
+int printAll(DaySignTable table) {
     Reading reading;
     for (int year = FirstYear; year <= LastYear; ++year) {
         for (int month = 0; month < 12; ++month) {
             for (int day = 1; day <= daysInMonth(year, month); ++day) {
                 reading.inputs = {
                     {}, static_cast<qint16>(year), monthNames()[month], static_cast<qint16>(day)};
-                printLine(reading, *CalculateReading(reading));
+                printLine(reading, *CalculateReading(reading, table));
             }
         }
     }
     return 0;
 }
 
-int printOne(const QString &name, const QStringList &date) {
+int printOne(const QString &name, const QStringList &date, DaySignTable table) {
     bool yearOk = false;
     bool dayOk = false;
     const int year = date[0].toInt(&yearOk);
@@ -82,7 +83,7 @@ int printOne(const QString &name, const QStringList &date) {
 
     Reading reading;
     reading.inputs = {name.trimmed(), static_cast<qint16>(year), month, static_cast<qint16>(day)};
-    printLine(reading, *CalculateReading(reading));
+    printLine(reading, *CalculateReading(reading, table));
     return 0;
 }
 
@@ -103,8 +104,13 @@ int main(int argc, char *argv[]) {
         QStringLiteral("name"), QStringLiteral("The person's name."), QStringLiteral("NAME"));
     const QCommandLineOption allOption(QStringLiteral("all"),
                                        QStringLiteral("One reading per line for every date."));
+    const QCommandLineOption traditionalOption(
+        QStringLiteral("traditional"),
+        QStringLiteral("Read the day signs with their traditional Aztec signs, meanings and "
+                       "patrons, in place of the program's classic table."));
     parser.addOption(nameOption);
     parser.addOption(allOption);
+    parser.addOption(traditionalOption);
     parser.addPositionalArgument(QStringLiteral("YEAR"), QStringLiteral("Year of birth."));
     parser.addPositionalArgument(QStringLiteral("MONTH"), QStringLiteral("Month of birth."));
     parser.addPositionalArgument(QStringLiteral("DAY"), QStringLiteral("Day of the month."));
@@ -114,12 +120,14 @@ int main(int argc, char *argv[]) {
         parser.showHelp(0);
 
     const QStringList date = parser.positionalArguments();
+    const DaySignTable table =
+        parser.isSet(traditionalOption) ? DaySignTable::Traditional : DaySignTable::Classic;
     if (parser.isSet(allOption)) {
         if (!date.isEmpty() || parser.isSet(nameOption))
             return fail(QStringLiteral("--all takes no date and no name"));
-        return printAll();
+        return printAll(table);
     }
     if (date.size() != 3)
         return fail(QStringLiteral("expected YEAR MONTH DAY, for example: 2012 December 21"));
-    return printOne(parser.value(nameOption), date);
+    return printOne(parser.value(nameOption), date, table);
 }

@@ -13,6 +13,21 @@ namespace tonalmatic {
 // resources/pictures/pictures.txt, and named here by their drawing, so that a value without a
 // picture does not compile.
 
+namespace {
+
+using DaySignRows = std::array<DaySignRow, DayNameCount>;
+
+// In the classic table a sign and a god are shown under the key of their picture.
+DaySignRows withPicturesNamedAsShown(DaySignRows rows) {
+    for (DaySignRow &row : rows) {
+        row.signPicture = row.DaySign;
+        row.godPicture = row.DaySignGod;
+    }
+    return rows;
+}
+
+} // namespace
+
 const std::array<DaySignRow, DayNameCount> &DaySignCatalogue() {
     namespace sign = texts::daysigns;
     namespace god = texts::gods;
@@ -20,7 +35,7 @@ const std::array<DaySignRow, DayNameCount> &DaySignCatalogue() {
     namespace godKey = picturekeys::daysigngod;
     const auto &key = mayanDayNames();
     // clang-format off
-    static const std::array<DaySignRow, DayNameCount> rows = {{
+    static const DaySignRows rows = withPicturesNamedAsShown({{
         {key[0], u"Witty and demonstrative"_s, u"Aligator"_s, signKey::ollin(), sign::ollin(), godKey::huehuecoyotl(), god::huehuecoyotl()},
         {key[1], u"Careful and useful"_s, u"Wind"_s, signKey::cozcacuahtli(), sign::cozcacuahtli(), godKey::chalchihuitlicue(), god::chalchihuitlicue()},
         {key[2], u"Crusading and wise"_s, u"House"_s, signKey::cuauhti(), sign::cuauhti(), godKey::tecciztecatl(), god::tecciztecatl()},
@@ -41,9 +56,105 @@ const std::array<DaySignRow, DayNameCount> &DaySignCatalogue() {
         {key[17], u"Witty and jolly"_s, u"Knife"_s, signKey::xochital(), sign::xochital(), godKey::tonacatecuhtli(), god::tonacatecuhtli()},
         {key[18], u"Emotional and imaginative"_s, u"Rain"_s, signKey::quiahuitl(), sign::quiahuitl(), godKey::quetzalcoatl(), god::quetzalcoatl()},
         {key[19], u"Helpful and loyal"_s, u"Flower"_s, signKey::tecpatl(), sign::tecpatl(), godKey::tepeyollotl(), god::tepeyollotl()},
-    }};
+    }});
     // clang-format on
     return rows;
+}
+
+namespace {
+
+// One sign of the traditional twenty: its picture and its name in the standard spelling, what the
+// name means, and its patron, by picture and by name.
+struct TraditionalSign {
+    QString signPicture;
+    const char16_t *sign;
+    const char16_t *english;
+    QString godPicture;
+    const char16_t *god;
+};
+
+// "IMOSH - (IMIX)" in the cycle of Maya day names, which starts at Chuen.
+constexpr int ImixIndex = 10;
+
+// The twenty in the order of the count. Cipactli shares its place with Imix, the Maya day the
+// catalogue's cycle reaches at `ImixIndex`; each sign after it goes with the next Maya day.
+// The patrons are those of the Codex Borgia's pages of the day signs (Tecpatl with
+// Chalchiuhtotolin, the jade turkey, Quiahuitl with Tonatiuh).
+std::array<TraditionalSign, DayNameCount> traditionalSigns() {
+    namespace signKey = picturekeys::daysign;
+    namespace godKey = picturekeys::daysigngod;
+    // clang-format off
+    return {{
+        {signKey::cipactli(), u"Cipactli", u"Crocodile", godKey::tonacatecuhtli(), u"Tonacatecuhtli"},
+        {signKey::ehecatl(), u"Ehecatl", u"Wind", godKey::quetzalcoatl(), u"Quetzalcoatl"},
+        {signKey::calli(), u"Calli", u"House", godKey::tepeyollotl(), u"Tepeyollotl"},
+        {signKey::cuetzpallin(), u"Cuetzpalin", u"Lizard", godKey::huehuecoyotl(), u"Huehuecoyotl"},
+        {signKey::coatl(), u"Coatl", u"Serpent", godKey::chalchihuitlicue(), u"Chalchiuhtlicue"},
+        {signKey::miquiztli(), u"Miquiztli", u"Death", godKey::tecciztecatl(), u"Tecciztecatl"},
+        {signKey::mazatl(), u"Mazatl", u"Deer", godKey::tlaloc(), u"Tlaloc"},
+        {signKey::tochtli(), u"Tochtli", u"Rabbit", godKey::mayahuel(), u"Mayahuel"},
+        {signKey::atl(), u"Atl", u"Water", godKey::xiuhtecuhtli(), u"Xiuhtecuhtli"},
+        {signKey::itzcuintli(), u"Itzcuintli", u"Dog", godKey::mictlantecuhtli(), u"Mictlantecuhtli"},
+        {signKey::ozomatli(), u"Ozomatli", u"Monkey", godKey::xochipili(), u"Xochipilli"},
+        {signKey::malinalli(), u"Malinalli", u"Grass", godKey::patecatl(), u"Patecatl"},
+        {signKey::acatl(), u"Acatl", u"Reed", godKey::tezcatlipoca(), u"Tezcatlipoca"},
+        {signKey::ocelotl(), u"Ocelotl", u"Jaguar", godKey::tlazolteotl(), u"Tlazolteotl"},
+        {signKey::cuauhti(), u"Cuauhtli", u"Eagle", godKey::xipe_totec(), u"Xipe Totec"},
+        {signKey::cozcacuahtli(), u"Cozcacuauhtli", u"Vulture", godKey::itzpapalotl(), u"Itzpapalotl"},
+        {signKey::ollin(), u"Ollin", u"Movement", godKey::xolotl(), u"Xolotl"},
+        {signKey::tecpatl(), u"Tecpatl", u"Flint Knife", godKey::chalchihuihtotolin(), u"Chalchiuhtotolin"},
+        {signKey::quiahuitl(), u"Quiahuitl", u"Rain", godKey::tonatiuh(), u"Tonatiuh"},
+        {signKey::xochital(), u"Xochitl", u"Flower", godKey::xochiquetzal(), u"Xochiquetzal"},
+    }};
+    // clang-format on
+}
+
+template <typename Field> const DaySignRow &classicRowWith(Field field, const QString &value) {
+    const DaySignRows &rows = DaySignCatalogue();
+    return *std::find_if(rows.begin(), rows.end(),
+                         [&](const DaySignRow &row) { return row.*field == value; });
+}
+
+// A god's text opens with the god's name, in the spelling of the classic table; the traditional
+// table writes the name in full and the text follows it.
+QString respelled(QString text, const QString &classicName, const QString &standardName) {
+    if (text.startsWith(classicName))
+        text.replace(0, classicName.size(), standardName);
+    return text;
+}
+
+DaySignRow traditionalRow(const QString &mayanDay, const TraditionalSign &sign) {
+    const DaySignRow &ofSign = classicRowWith(&DaySignRow::DaySign, sign.signPicture);
+    const DaySignRow &ofGod = classicRowWith(&DaySignRow::DaySignGod, sign.godPicture);
+    const QString godName = QString::fromUtf16(sign.god);
+    return {mayanDay,
+            ofSign.DaySignKeywords,
+            QString::fromUtf16(sign.english),
+            QString::fromUtf16(sign.sign),
+            ofSign.DaySignDescription,
+            godName,
+            respelled(ofGod.DaySignGodDescription, ofGod.DaySignGod, godName),
+            sign.signPicture,
+            sign.godPicture};
+}
+
+} // namespace
+
+const std::array<DaySignRow, DayNameCount> &TraditionalDaySignCatalogue() {
+    static const DaySignRows rows = [] {
+        DaySignRows built;
+        const auto signs = traditionalSigns();
+        for (int place = 0; place < DayNameCount; ++place) {
+            const int row = (ImixIndex + place) % DayNameCount;
+            built[row] = traditionalRow(mayanDayNames()[row], signs[place]);
+        }
+        return built;
+    }();
+    return rows;
+}
+
+const std::array<DaySignRow, DayNameCount> &daySignCatalogue(DaySignTable table) {
+    return table == DaySignTable::Traditional ? TraditionalDaySignCatalogue() : DaySignCatalogue();
 }
 
 const std::array<DayNoRow, DayNumberCount> &DayNoCatalogue() {
@@ -72,8 +183,8 @@ const std::array<DayNoRow, DayNumberCount> &DayNoCatalogue() {
     return rows;
 }
 
-const DaySignRow *findDaySignRow(const QString &mayanDay) {
-    const auto &rows = DaySignCatalogue();
+const DaySignRow *findDaySignRow(const QString &mayanDay, DaySignTable table) {
+    const auto &rows = daySignCatalogue(table);
     const auto row = std::find_if(rows.begin(), rows.end(), [&](const DaySignRow &candidate) {
         return candidate.key == mayanDay;
     });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/calendar.h"
+#include "engine/reading.h"
 
 #include <QString>
 
@@ -16,6 +17,8 @@ struct DaySignRow {
     QString DaySignDescription;
     QString DaySignGod;
     QString DaySignGodDescription;
+    QString signPicture; // the keys of the two pictures in the image lists
+    QString godPicture;
 };
 
 struct DayNoRow {
@@ -28,11 +31,17 @@ struct DayNoRow {
 
 // Row r belongs to the Mayan day name at index r of the cycle.
 const std::array<DaySignRow, DayNameCount> &DaySignCatalogue();
+// The same days with their traditional Aztec signs, meanings and patrons, names in their standard
+// spelling; each sign keeps its keywords, description and picture, each god its description and
+// picture.
+const std::array<DaySignRow, DayNameCount> &TraditionalDaySignCatalogue();
+const std::array<DaySignRow, DayNameCount> &daySignCatalogue(DaySignTable table);
 // Row n - 1 belongs to day number n.
 const std::array<DayNoRow, DayNumberCount> &DayNoCatalogue();
 
-// The first row whose key equals `mayanDay` exactly; nullptr when none does.
-const DaySignRow *findDaySignRow(const QString &mayanDay);
+// The first row of `table` whose key equals `mayanDay` exactly; nullptr when none does.
+const DaySignRow *findDaySignRow(const QString &mayanDay,
+                                 DaySignTable table = DaySignTable::Classic);
 // The row of day number 1..13; nullptr for any other number.
 const DayNoRow *findDayNoRow(int dayNo);
 

@@ -5,12 +5,13 @@
 
 namespace tonalmatic {
 
-std::optional<int> CalculateReading(Reading &reading) {
+std::optional<int> CalculateReading(Reading &reading, DaySignTable table) {
     const std::optional<int> position =
         countPosition(reading.inputs.BirthYear, reading.inputs.BirthMonth, reading.inputs.BirthDay);
     if (!position)
         return std::nullopt;
 
+    reading.daySigns = table;
     reading.DayNo = static_cast<qint16>(dayNumberOf(*position));
     reading.MayanDay = mayanDayOf(*position);
 
@@ -21,13 +22,15 @@ std::optional<int> CalculateReading(Reading &reading) {
         reading.DayNoGod = number->DayNoGod;
         reading.DayNoGodDescription2 = number->DayNoGodDescription2;
     }
-    if (const DaySignRow *sign = findDaySignRow(reading.MayanDay)) {
+    if (const DaySignRow *sign = findDaySignRow(reading.MayanDay, table)) {
         reading.DaySignEnglish = sign->DaySignEnglish;
         reading.DaySignKeywords = sign->DaySignKeywords;
         reading.DaySign = sign->DaySign;
         reading.DaySignDescription = sign->DaySignDescription;
         reading.DaySignGod = sign->DaySignGod;
         reading.DaySignGodDescription = sign->DaySignGodDescription;
+        reading.DaySignPicture = sign->signPicture;
+        reading.DaySignGodPicture = sign->godPicture;
     }
     return position;
 }

@@ -18,9 +18,15 @@ struct BirthInputs {
     bool operator==(const BirthInputs &) const = default;
 };
 
+// Which sign, English name and god each day of the count is read with. Classic is the table the
+// program has always used; Traditional pairs each day with the Aztec sign that shares its place in
+// the twenty (Imix with Cipactli ... Ahau with Xochitl) and with that sign's patron.
+enum class DaySignTable { Classic, Traditional };
+
 // One person's reading: the four inputs and the results of their calculation.
 struct Reading {
     BirthInputs inputs;
+    DaySignTable daySigns = DaySignTable::Classic; // the table the results were read from
 
     // Results
     qint16 DayNo = 0;
@@ -36,11 +42,15 @@ struct Reading {
     QString DaySignDescription;
     QString DaySignGod;
     QString DaySignGodDescription;
+    // The pictures of the day sign and its god, by their keys in the image lists. In the classic
+    // table a key is the name shown; the traditional one shows some names in another spelling.
+    QString DaySignPicture;
+    QString DaySignGodPicture;
 };
 
-// Fills the results of `reading` from its inputs and returns the date's position in the
-// 260-day count. A year outside the supported range has no place in the count: the record is
-// left untouched and nothing is returned.
-std::optional<int> CalculateReading(Reading &reading);
+// Fills the results of `reading` from its inputs, with the day signs of `table`, and returns the
+// date's position in the 260-day count. A year outside the supported range has no place in the
+// count: the record is left untouched and nothing is returned.
+std::optional<int> CalculateReading(Reading &reading, DaySignTable table = DaySignTable::Classic);
 
 } // namespace tonalmatic

@@ -1,5 +1,6 @@
 #include "shell/startup.h"
 
+#include "shell/daysignchoice.h"
 #include "shell/lifecycle.h"
 #include "shell/platform.h"
 #include "shell/settings.h"
@@ -17,6 +18,7 @@ void runStartUp(const StartUpWindows &windows) {
     platform().seedRandomGenerator();
     SettingsStore store;
     CheckUpdateReminder(store);
+    daySignChoice().load(store);
     windows.showMainWindow();
     windows.drawBranding();
 }

@@ -16,8 +16,8 @@ struct StartUpWindows {
 };
 
 // The program's start: a second copy says so and ends without touching anything; otherwise
-// the random generator is seeded, the update reminder runs, the main window comes up and the
-// branding draw is made.
+// the random generator is seeded, the update reminder runs, the day-sign choice is read, the main
+// window comes up and the branding draw is made.
 void runStartUp(const StartUpWindows &windows);
 
 } // namespace tonalmatic

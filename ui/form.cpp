@@ -187,6 +187,7 @@ void buildMenus(QMenuBar *bar, std::span<const MenuSpec> entries) {
             action = menus.value(entry.menu)->addAction(entry.caption);
         }
         action->setObjectName(QString::fromLatin1(entry.name));
+        action->setCheckable(entry.checkable);
         if (entry.action)
             QObject::connect(action, &QAction::triggered, bar, entry.action);
     }

@@ -54,6 +54,7 @@ struct MenuSpec {
     QString caption;
     const char *menu = nullptr;
     std::function<void()> action = {};
+    bool checkable = false; // an entry with a check mark
 };
 
 void buildMenus(QMenuBar *bar, std::span<const MenuSpec> entries);

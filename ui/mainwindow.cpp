@@ -2,6 +2,7 @@
 
 #include "engine/calendar.h"
 #include "engine/reading.h"
+#include "shell/daysignchoice.h"
 #include "shell/platform.h"
 #include "shell/weblinks.h"
 #include "ui/form.h"
@@ -162,7 +163,7 @@ void MainWindow::calculate() {
         .BirthYear = static_cast<qint16>(m_controls.year->currentText().trimmed().toInt()),
         .BirthMonth = m_controls.month->currentText().trimmed(),
         .BirthDay = static_cast<qint16>(m_controls.day->currentText().trimmed().toInt())};
-    CalculateReading(reading);
+    CalculateReading(reading, daySignChoice().table());
     navigator().showResult(this, reading);
 }
 

@@ -1,12 +1,15 @@
 #include "ui/readingwindow.h"
 
+#include "shell/daysignchoice.h"
 #include "shell/weblinks.h"
 #include "ui/aboutwindow.h"
 #include "ui/look.h"
 #include "ui/navigator.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QSignalBlocker>
 
 namespace tonalmatic {
 
@@ -29,13 +32,32 @@ void ReadingWindow::addMenus(std::vector<MenuSpec> fileMenu, const char *firstHe
         {secondHelpSeparator, {}, "mnuHelp"},
         {"mnuAbout", QStringLiteral("&About Software"), "mnuHelp", [this] { showAboutWindow(this); }},
         {"mnuDonate", QStringLiteral("&Donate"), nullptr, OpenDonatePage},
+        {"mnuCalendar", QStringLiteral("&Calendar")},
+        {"mnuTraditional", QStringLiteral("&Traditional Day Signs"), "mnuCalendar", {}, true},
     };
     // clang-format on
     std::vector<MenuSpec> entries = std::move(fileMenu);
     entries.insert(entries.end(), std::begin(shared), std::end(shared));
     buildMenus(menuBar(), entries);
+    wireDaySignChoice();
     setFixedSize(sizeHint());
 }
+
+void ReadingWindow::wireDaySignChoice() {
+    QAction *traditional = control<QAction>(this, "mnuTraditional");
+    traditional->setChecked(daySignChoice().table() == DaySignTable::Traditional);
+    connect(traditional, &QAction::toggled, this, [](bool checked) {
+        daySignChoice().choose(checked ? DaySignTable::Traditional : DaySignTable::Classic);
+    });
+    connect(&daySignChoice(), &DaySignChoice::changed, this,
+            [this, traditional](DaySignTable table) {
+                const QSignalBlocker quiet(traditional);
+                traditional->setChecked(table == DaySignTable::Traditional);
+                daySignTableChanged(table);
+            });
+}
+
+void ReadingWindow::daySignTableChanged(DaySignTable) {}
 
 void ReadingWindow::closeEvent(QCloseEvent *event) {
     navigator().leave();

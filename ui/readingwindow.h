@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/reading.h"
+
 #include "ui/brandlinks.h"
 #include "ui/form.h"
 
@@ -18,16 +20,21 @@ class ReadingWindow : public QMainWindow {
     // Makes the window on a client area below its menus; `plan` is for a Qt::Window.
     explicit ReadingWindow(const WindowSpec &plan);
 
-    // The window's File menu, then the shared Help menu (its two separators named as given)
-    // and Donate; fixes the window's size around menus and client area.
+    // The window's File menu, then the shared Help menu (its two separators named as given),
+    // Donate and Calendar; fixes the window's size around menus and client area.
     void addMenus(std::vector<MenuSpec> fileMenu, const char *firstHelpSeparator,
                   const char *secondHelpSeparator);
+
+    // Called when the person switches to the other day-sign table, after the check mark moved.
+    virtual void daySignTableChanged(DaySignTable table);
 
     void closeEvent(QCloseEvent *event) override;
 
     const BrandLinks &brandLinks() const { return m_brandLinks; }
 
   private:
+    void wireDaySignChoice();
+
     BrandLinks m_brandLinks;
 };
 

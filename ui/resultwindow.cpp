@@ -80,7 +80,7 @@ std::vector<ControlSpec> controls() {
     // clang-format on
 }
 
-// What a screen reader says of a picture, from the key it was chosen by.
+// What a screen reader says of a picture, from the name the window shows for it.
 QString pictureOf(const QString &key) {
     return QStringLiteral("Picture of %1").arg(key);
 }
@@ -100,18 +100,19 @@ QString dotsOf(const QString &key) {
 struct PictureBox {
     const char *name;
     const ImageList &(*list)();
-    QString Reading::*field;
-    const char *initialKey; // shown before the first choice
+    QString Reading::*field; // the picture's key
+    QString Reading::*shown; // the name the window shows for it, which a screen reader says
+    const char *initialKey;  // shown before the first choice
     QString (*spokenName)(const QString &key);
     const char *description;
 };
 
 // clang-format off
 const PictureBox pictureBoxes[] = {
-    {"picDayNo", imgDayNo, &Reading::DayNoName, "13 (Mahtlactli-omei)", dotsOf, "The day number"},
-    {"picDayNoGod", imgDayNoGod, &Reading::DayNoGod, "Xiuhtecuhtli", pictureOf, "The god of the day number"},
-    {"picDaySign", imgDaySign, &Reading::DaySign, "Xochital", pictureOf, "The day sign"},
-    {"picDaySignGod", imgDaySignGod, &Reading::DaySignGod, "Tonacatecuhtli", pictureOf, "The god of the day sign"},
+    {"picDayNo", imgDayNo, &Reading::DayNoName, &Reading::DayNoName, "13 (Mahtlactli-omei)", dotsOf, "The day number"},
+    {"picDayNoGod", imgDayNoGod, &Reading::DayNoGod, &Reading::DayNoGod, "Xiuhtecuhtli", pictureOf, "The god of the day number"},
+    {"picDaySign", imgDaySign, &Reading::DaySignPicture, &Reading::DaySign, "Xochital", pictureOf, "The day sign"},
+    {"picDaySignGod", imgDaySignGod, &Reading::DaySignGodPicture, &Reading::DaySignGod, "Tonacatecuhtli", pictureOf, "The god of the day sign"},
 };
 // clang-format on
 
@@ -164,13 +165,13 @@ QString descriptionName(int index) {
 
 // Picture boxes have no border and take the size of their picture in layout units, keeping their
 // top-left corner; on a screen that scales by 2 the picture drawn at twice the size fills them.
-void showPicture(QLabel *box, const PictureBox &entry, const QString &key,
+void showPicture(QLabel *box, const PictureBox &entry, const QString &key, const QString &shownName,
                  const QString &resourcePath) {
     const QPixmap picture = loadPicture(resourcePath, box->devicePixelRatioF());
     box->setPixmap(picture);
     box->resize(picture.deviceIndependentSize().toSize());
     box->setProperty("pictureKey", key);
-    box->setAccessibleName(entry.spokenName(key));
+    box->setAccessibleName(entry.spokenName(shownName));
 }
 
 } // namespace
@@ -225,7 +226,7 @@ ResultWindow::ResultWindow(const Reading &reading)
         if (findPicture(box.list(), reading.*box.field))
             continue;
         const QString key = QString::fromLatin1(box.initialKey);
-        showPicture(m_controls.pictures[i], box, key, *findPicture(box.list(), key));
+        showPicture(m_controls.pictures[i], box, key, key, *findPicture(box.list(), key));
     }
 
     // clang-format off
@@ -243,7 +244,18 @@ ResultWindow::ResultWindow(const Reading &reading)
         unseen->hide();
 
     load(reading);
+    m_controls.tabs->setCurrentIndex(DaySignPage);
+    showPage(DaySignPage);
     choosePictures(reading);
+}
+
+void ResultWindow::daySignTableChanged(DaySignTable table) {
+    Reading again;
+    again.inputs = m_reading.inputs;
+    if (!CalculateReading(again, table))
+        return;
+    load(again);
+    choosePictures(again);
 }
 
 void ResultWindow::wireControls() {
@@ -282,9 +294,6 @@ void ResultWindow::load(const Reading &reading) {
         box->setPlainText(shown);
         box->setAccessibleName(subjects[i]);
     }
-
-    m_controls.tabs->setCurrentIndex(DaySignPage);
-    showPage(DaySignPage);
 }
 
 void ResultWindow::choosePictures(const Reading &reading) {
@@ -292,7 +301,7 @@ void ResultWindow::choosePictures(const Reading &reading) {
         const PictureBox &box = pictureBoxes[i];
         const QString &key = reading.*box.field;
         if (const std::optional<QString> picture = findPicture(box.list(), key))
-            showPicture(m_controls.pictures[i], box, key, *picture);
+            showPicture(m_controls.pictures[i], box, key, reading.*box.shown, *picture);
     }
 }
 

@@ -47,6 +47,9 @@ class ResultWindow : public ReadingWindow {
         std::array<QWidget *, 2> unseen = {};
     };
 
+    // The same date read again with the other table, on the page the person is looking at.
+    void daySignTableChanged(DaySignTable table) override;
+
     Controls findControls() const;
     void wireControls();
     void load(const Reading &reading);

@@ -1,0 +1,37 @@
+#include "shell/daysignchoice.h"
+
+namespace tonalmatic {
+
+namespace {
+
+const QString TraditionalValue = QStringLiteral("Traditional");
+const QString ClassicValue = QStringLiteral("Classic");
+
+} // namespace
+
+void DaySignChoice::load(const SettingsStore &store) {
+    const DaySignTable stored = store.ReadSetting(DaySignTableKey) == TraditionalValue
+                                    ? DaySignTable::Traditional
+                                    : DaySignTable::Classic;
+    if (stored == m_table)
+        return;
+    m_table = stored;
+    emit changed(m_table);
+}
+
+bool DaySignChoice::choose(DaySignTable table, SettingsStore store) {
+    const bool kept = store.WriteSetting(
+        DaySignTableKey, table == DaySignTable::Traditional ? TraditionalValue : ClassicValue);
+    if (table != m_table) {
+        m_table = table;
+        emit changed(m_table);
+    }
+    return kept;
+}
+
+DaySignChoice &daySignChoice() {
+    static DaySignChoice choice;
+    return choice;
+}
+
+} // namespace tonalmatic
