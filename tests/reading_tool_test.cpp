@@ -37,10 +37,25 @@ TEST(ReadingTool, PrintsOneReadingAsJson) {
     EXPECT_EQ(reading.value("DayNo").toInt(), 4);
     EXPECT_EQ(reading.value("DaySign").toString(), QStringLiteral("Tochtli"));
     EXPECT_EQ(reading.value("MayanDay").toString(), QStringLiteral("AJPU - (AHUA)"));
+    EXPECT_EQ(reading.value("DaySignTable").toString(), QStringLiteral("classic"));
     for (const char *field : {"DayNoName", "DayNoDescription", "DayNoGod", "DayNoGodDescription1",
                               "DayNoGodDescription2", "DaySignKeywords", "DaySignEnglish",
                               "DaySignDescription", "DaySignGod", "DaySignGodDescription"})
         EXPECT_TRUE(reading.contains(QLatin1String(field))) << field;
+}
+
+TEST(ReadingTool, TraditionalReadsTheSameDayWithItsTraditionalSign) {
+    const ToolRun run = runTool({QStringLiteral("2012"), QStringLiteral("December"),
+                                 QStringLiteral("21"), QStringLiteral("--traditional")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QJsonObject reading = QJsonDocument::fromJson(run.out).object();
+    EXPECT_EQ(reading.value("DaySignTable").toString(), QStringLiteral("traditional"));
+    EXPECT_EQ(reading.value("DayNo").toInt(), 4);
+    EXPECT_EQ(reading.value("MayanDay").toString(), QStringLiteral("AJPU - (AHUA)"));
+    EXPECT_EQ(reading.value("DaySign").toString(), QStringLiteral("Xochitl"));
+    EXPECT_EQ(reading.value("DaySignEnglish").toString(), QStringLiteral("Flower"));
+    EXPECT_EQ(reading.value("DaySignGod").toString(), QStringLiteral("Xochiquetzal"));
+    EXPECT_EQ(reading.value("DaySignKeywords").toString(), QStringLiteral("Witty and jolly"));
 }
 
 TEST(ReadingTool, RefusesDatesTheProgramDoesNotAccept) {

@@ -102,7 +102,7 @@ TEST_F(ResultWindowTest, DayNumberThirteenAndTheFlowerSign) {
 
 TEST_F(ResultWindowTest, AValueWithoutPictureKeepsThePictureShown) {
     Reading reading = calculated(2012, "December", 21);
-    reading.DaySign = QStringLiteral("tochtli");
+    reading.DaySign = reading.DaySignPicture = QStringLiteral("tochtli");
     reading.DayNoGod.clear();
     ResultWindow *window = openResultWindow(reading);
     EXPECT_EQ(pictureKey(window, "picDaySign"), QStringLiteral("Xochital"));
@@ -266,7 +266,7 @@ TEST_F(ScreenReaderTest, NamesFollowThePicturesChosen) {
     EXPECT_EQ(accessibleName(window->findChild<QWidget *>("picDayNo")),
               QStringLiteral("1 dot: the day number Ce"));
     // A value without a picture leaves the picture, and its name, as they were.
-    one.DaySign = QStringLiteral("no such sign");
+    one.DaySign = one.DaySignPicture = QStringLiteral("no such sign");
     window->choosePictures(one);
     EXPECT_EQ(accessibleName(window->findChild<QWidget *>("picDaySign")),
               QStringLiteral("Picture of Tochtli"));

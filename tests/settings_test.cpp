@@ -1,5 +1,6 @@
 // The per-user store and the update reminder that keeps its day there, on a store in a
 // temporary folder and a fixed clock.
+#include "shell/daysignchoice.h"
 #include "shell/settings.h"
 #include "shell/updatereminder.h"
 #include "shell/weblinks.h"
@@ -7,7 +8,9 @@
 #include "tests/support/window_test.h"
 #include "ui/mainwindow.h"
 
+#include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 
 #include <optional>
 
@@ -140,6 +143,71 @@ TEST_F(UpdateMenuTest, CheckForUpdateLeavesTheReminderDayAlone) {
     EXPECT_EQ(desktop.openedAddresses, QList<QUrl>{addressOf(LinkAction::DownloadPage)});
     EXPECT_EQ(running.ReadSetting(ReminderDayKey), QStringLiteral("2026-01-02"));
     EXPECT_TRUE(desktop.messages.isEmpty());
+}
+
+// The day-sign choice as the store keeps it: what each stored value reads as.
+struct StoredChoiceCase {
+    const char *what;
+    std::optional<QString> stored; // nothing stored at all
+    DaySignTable readAs;
+};
+
+const StoredChoiceCase storedChoices[] = {
+    {"absent", std::nullopt, DaySignTable::Classic},
+    {"on", QStringLiteral("Traditional"), DaySignTable::Traditional},
+    {"off", QStringLiteral("Classic"), DaySignTable::Classic},
+    {"unreadable", QStringLiteral("Tradit\x01ional?"), DaySignTable::Classic},
+    {"other case", QStringLiteral("traditional"), DaySignTable::Classic},
+    {"empty", QString(), DaySignTable::Classic},
+};
+
+class StoredChoice : public SettingsTest, public testing::WithParamInterface<StoredChoiceCase> {};
+
+TEST_P(StoredChoice, ReadsAsItsTable) {
+    if (GetParam().stored)
+        store.WriteSetting(DaySignTableKey, *GetParam().stored);
+    DaySignChoice choice;
+    choice.load(store);
+    EXPECT_EQ(choice.table(), GetParam().readAs);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, StoredChoice, testing::ValuesIn(storedChoices),
+                         NamedAfterWhat());
+
+TEST_F(SettingsTest, AStoreThatIsNoSettingsFileReadsAsTheClassicTable) {
+    QFile file(desktop.settingsFile(QStringLiteral("tonalmatic")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("\x00\xff[[[ not a settings file\n=Traditional\n");
+    file.close();
+    DaySignChoice choice;
+    choice.load(store);
+    EXPECT_EQ(choice.table(), DaySignTable::Classic);
+}
+
+TEST_F(SettingsTest, AChoiceIsKeptScrambledAndTakenAgainAtTheNextStart) {
+    DaySignChoice choice;
+    QSignalSpy told(&choice, &DaySignChoice::changed);
+    EXPECT_TRUE(choice.choose(DaySignTable::Traditional, store));
+    EXPECT_EQ(told.size(), 1);
+    EXPECT_TRUE(choice.choose(DaySignTable::Traditional, store));
+    EXPECT_EQ(told.size(), 1); // no change, nothing to redraw
+
+    const QByteArray stored = storedBytes();
+    EXPECT_FALSE(stored.contains("Traditional")) << stored.constData();
+    EXPECT_FALSE(stored.contains("DaySigns")) << stored.constData();
+    EXPECT_EQ(store.ReadSetting(ReminderDayKey), QString()); // the reminder's day untouched
+
+    DaySignChoice nextStart;
+    nextStart.load(SettingsStore(QStringLiteral("tonalmatic")));
+    EXPECT_EQ(nextStart.table(), DaySignTable::Traditional);
+}
+
+TEST_F(SettingsTest, AChoiceTheStoreRefusesHoldsForThisRun) {
+    // A folder where the settings file should be: nothing can be written there.
+    ASSERT_TRUE(QDir().mkpath(desktop.settingsFile(QStringLiteral("tonalmatic"))));
+    DaySignChoice choice;
+    EXPECT_FALSE(choice.choose(DaySignTable::Traditional, store));
+    EXPECT_EQ(choice.table(), DaySignTable::Traditional);
 }
 
 } // namespace

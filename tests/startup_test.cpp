@@ -1,6 +1,7 @@
 // Start-up in its order: the refusal of a second copy, the reminder before any window, and the
 // branding draw on the first main window.
 #include "app/program.h"
+#include "shell/daysignchoice.h"
 #include "shell/lifecycle.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
@@ -62,6 +63,7 @@ class StartUpTest : public testing::Test {
                     ++mainWindowsShown;
                     questionsBeforeMainWindow = desktop.messages.size();
                     addressesBeforeMainWindow = desktop.openedAddresses.size();
+                    tableAtMainWindow = daySignChoice().table();
                 },
                 [this] { brandingDraws << mainWindowsShown; }};
     }
@@ -71,6 +73,7 @@ class StartUpTest : public testing::Test {
     qsizetype questionsBeforeMainWindow = -1;
     qsizetype addressesBeforeMainWindow = -1;
     QList<int> brandingDraws; // each with the number of main windows shown before it
+    std::optional<DaySignTable> tableAtMainWindow;
 };
 
 TEST_F(StartUpTest, ASecondCopyOnlySaysSoAndEnds) {
@@ -108,6 +111,16 @@ TEST_F(StartUpTest, TheReminderAndItsPageComeBeforeTheMainWindow) {
     EXPECT_EQ(addressesBeforeMainWindow, 1);
     EXPECT_EQ(desktop.openedAddresses, QList<QUrl>{addressOf(LinkAction::DownloadPage)});
     EXPECT_EQ(mainWindowsShown, 1);
+}
+
+TEST_F(StartUpTest, TheDaySignChoiceOfTheLastRunHoldsFromTheFirstWindow) {
+    SettingsStore().WriteSetting(DaySignTableKey, QStringLiteral("Traditional"));
+    runStartUp(windows());
+    EXPECT_EQ(tableAtMainWindow, DaySignTable::Traditional);
+
+    SettingsStore().WriteSetting(DaySignTableKey, QStringLiteral("Classic"));
+    runStartUp(windows());
+    EXPECT_EQ(tableAtMainWindow, DaySignTable::Classic);
 }
 
 // Puts one label of the branding band in front on every main window as it shows, before the

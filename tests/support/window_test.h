@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/daysignchoice.h"
 #include "shell/lifecycle.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/navigators.h"
@@ -39,10 +40,12 @@ template <typename T> T *topLevel(const char *name) {
     return nullptr;
 }
 
-// Every test starts with no window, a fake desktop and the program's window switches, and leaves
-// no window behind.
+// Every test starts with no window, a fake desktop, the day-sign choice as its empty store gives
+// it and the program's window switches, and leaves no window behind.
 class WindowTest : public testing::Test {
   protected:
+    void SetUp() override { daySignChoice().load(); }
+
     void TearDown() override {
         forEachWindow([](QWidget *window) { delete window; });
         settle();
