@@ -98,6 +98,11 @@ QString q(const char *text) {
     return QString::fromUtf8(text);
 }
 
+// Shown as text when a comparison fails.
+std::string shown(const QString &text) {
+    return text.toStdString();
+}
+
 void expectMentions(const QString &text, const char *name, const std::string &where) {
     EXPECT_TRUE(text.contains(q(name))) << where << " should name " << name;
 }
@@ -107,8 +112,8 @@ class TrecenaTexts : public testing::TestWithParam<TrecenaCase> {};
 TEST_P(TrecenaTexts, RowHoldsTheFirstDayAndItsRuler) {
     const TrecenaCase &expected = GetParam();
     const TrecenaRow &row = TrecenaCatalogue()[indexOf(trecenaCases, expected)];
-    EXPECT_EQ(row.firstDay, q(expected.what));
-    EXPECT_EQ(row.god, q(expected.god));
+    EXPECT_EQ(shown(row.firstDay), expected.what);
+    EXPECT_EQ(shown(row.god), expected.god);
     EXPECT_TRUE(row.meaning.startsWith(u"One "_s)) << row.meaning.toStdString();
     expectMentions(row.text, expected.sign, expected.what);
     expectMentions(row.text, expected.god, expected.what);
@@ -121,7 +126,7 @@ class NightLordTexts : public testing::TestWithParam<NightLordCase> {};
 TEST_P(NightLordTexts, RowHoldsTheLordAndItsPlace) {
     const NightLordCase &expected = GetParam();
     const NightLordRow &row = NightLordCatalogue()[indexOf(nightLordCases, expected)];
-    EXPECT_EQ(row.name, q(expected.what));
+    EXPECT_EQ(shown(row.name), expected.what);
     expectMentions(row.text, expected.what, expected.what);
     const QString place = q(expected.place) + u" of the nine Lords of the Night"_s;
     EXPECT_TRUE(row.text.contains(place))
@@ -136,7 +141,7 @@ class VeintenaTexts : public testing::TestWithParam<VeintenaCase> {};
 TEST_P(VeintenaTexts, RowHoldsTheVeintenaAndItsGods) {
     const VeintenaCase &expected = GetParam();
     const VeintenaRow &row = VeintenaCatalogue()[indexOf(veintenaCases, expected)];
-    EXPECT_EQ(row.name, q(expected.what));
+    EXPECT_EQ(shown(row.name), expected.what);
     EXPECT_FALSE(row.festival.isEmpty()) << expected.what;
     expectMentions(row.text, expected.what, expected.what);
     QStringList gods;
@@ -144,7 +149,7 @@ TEST_P(VeintenaTexts, RowHoldsTheVeintenaAndItsGods) {
         gods << q(god);
         expectMentions(row.text, god, expected.what);
     }
-    EXPECT_EQ(row.gods, gods.join(u", "_s));
+    EXPECT_EQ(shown(row.gods), shown(gods.join(u", "_s)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Year, VeintenaTexts, testing::ValuesIn(veintenaCases), NamedAfterWhat());
@@ -163,7 +168,8 @@ const char *const daySigns[] = {
 
 TEST(CountTexts, EachTrecenaStartsThirteenDaysAfterTheLast) {
     for (int t = 0; t < TrecenaCatalogueRows; ++t)
-        EXPECT_EQ(TrecenaCatalogue()[t].firstDay, u"1 "_s + q(daySigns[(13 * t) % 20]))
+        EXPECT_EQ(shown(TrecenaCatalogue()[t].firstDay),
+                  std::string("1 ") + daySigns[(13 * t) % 20])
             << "trecena " << t + 1;
 }
 
