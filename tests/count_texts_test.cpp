@@ -1,0 +1,245 @@
+#include "engine/catalogues.h"
+#include "engine/countcatalogues.h"
+
+#include "tests/support/case_names.h"
+
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <initializer_list>
+#include <iterator>
+#include <map>
+#include <string_view>
+#include <vector>
+
+using namespace tonalmatic;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The facts each text must carry, written from the sources rather than from the catalogue.
+
+struct TrecenaCase {
+    const char *what; // the first day, "1 Ocelotl"
+    const char *sign;
+    const char *god;
+};
+
+// In the order of the count: Codex Borbonicus, as tabled on Wikipedia's "Trecena" page and
+// in Richard Balthazar's trecena essays.
+const TrecenaCase trecenaCases[] = {
+    {"1 Cipactli", "Cipactli", "Tonacatecuhtli"}, {"1 Ocelotl", "Ocelotl", "Quetzalcoatl"},
+    {"1 Mazatl", "Mazatl", "Tepeyollotl"},        {"1 Xochitl", "Xochitl", "Huehuecoyotl"},
+    {"1 Acatl", "Acatl", "Chalchiuhtlicue"},      {"1 Miquiztli", "Miquiztli", "Tonatiuh"},
+    {"1 Quiahuitl", "Quiahuitl", "Tlaloc"},       {"1 Malinalli", "Malinalli", "Mayahuel"},
+    {"1 Coatl", "Coatl", "Xiuhtecuhtli"},         {"1 Tecpatl", "Tecpatl", "Mictlantecuhtli"},
+    {"1 Ozomatli", "Ozomatli", "Patecatl"},       {"1 Cuetzpalin", "Cuetzpalin", "Itztlacoliuhqui"},
+    {"1 Ollin", "Ollin", "Tlazolteotl"},          {"1 Itzcuintli", "Itzcuintli", "Xipe Totec"},
+    {"1 Calli", "Calli", "Itzpapalotl"},          {"1 Cozcacuauhtli", "Cozcacuauhtli", "Xolotl"},
+    {"1 Atl", "Atl", "Chalchiuhtotolin"},         {"1 Ehecatl", "Ehecatl", "Chantico"},
+    {"1 Cuauhtli", "Cuauhtli", "Xochiquetzal"},   {"1 Tochtli", "Tochtli", "Itztapaltotec"},
+};
+static_assert(std::size(trecenaCases) == TrecenaCatalogueRows);
+
+struct NightLordCase {
+    const char *what; // the lord
+    const char *place;
+};
+
+// The order glossed in the Codex Telleriano-Remensis and painted in the Codex Borgia.
+const NightLordCase nightLordCases[] = {
+    {"Xiuhtecuhtli", "first"},  {"Itztli", "second"},         {"Piltzintecuhtli", "third"},
+    {"Centeotl", "fourth"},     {"Mictlantecuhtli", "fifth"}, {"Chalchiuhtlicue", "sixth"},
+    {"Tlazolteotl", "seventh"}, {"Tepeyollotl", "eighth"},    {"Tlaloc", "ninth"},
+};
+static_assert(std::size(nightLordCases) == NightLordCatalogueRows);
+
+struct VeintenaCase {
+    const char *what; // the veintena
+    std::initializer_list<const char *> gods;
+};
+
+// Sahagun's and Duran's feasts, as summarised by Mexicolore, the Aztec Gateway and Arqueologia
+// Mexicana; the year starting with Izcalli.
+const VeintenaCase veintenaCases[] = {
+    {"Izcalli", {"Xiuhtecuhtli"}},
+    {"Atlcahualo", {"Tlaloc", "Chalchiuhtlicue"}},
+    {"Tlacaxipehualiztli", {"Xipe Totec"}},
+    {"Tozoztontli", {"Tlaloc", "Coatlicue"}},
+    {"Huei Tozoztli", {"Centeotl", "Chicomecoatl"}},
+    {"Toxcatl", {"Tezcatlipoca", "Huitzilopochtli"}},
+    {"Etzalcualiztli", {"Tlaloc"}},
+    {"Tecuilhuitontli", {"Huixtocihuatl", "Xochipilli"}},
+    {"Huei Tecuilhuitl", {"Xilonen"}},
+    {"Tlaxochimaco", {"Huitzilopochtli"}},
+    {"Xocotlhuetzi", {"Xiuhtecuhtli"}},
+    {"Ochpaniztli", {"Toci"}},
+    {"Teotleco", {"Tezcatlipoca"}},
+    {"Tepeilhuitl", {"Tlaloc"}},
+    {"Quecholli", {"Mixcoatl"}},
+    {"Panquetzaliztli", {"Huitzilopochtli"}},
+    {"Atemoztli", {"Tlaloc"}},
+    {"Tititl", {"Ilamatecuhtli"}},
+    {"Nemontemi", {}},
+};
+static_assert(std::size(veintenaCases) == VeintenaCatalogueRows);
+
+// The place of a case in its table, which is the place its row must have in the catalogue.
+template <typename Case, std::size_t N> int indexOf(const Case (&cases)[N], const Case &wanted) {
+    const auto found = std::find_if(std::begin(cases), std::end(cases), [&](const Case &listed) {
+        return std::string_view(listed.what) == wanted.what;
+    });
+    return int(found - std::begin(cases));
+}
+
+QString q(const char *text) {
+    return QString::fromUtf8(text);
+}
+
+// Shown as text when a comparison fails.
+std::string shown(const QString &text) {
+    return text.toStdString();
+}
+
+void expectMentions(const QString &text, const char *name, const std::string &where) {
+    EXPECT_TRUE(text.contains(q(name))) << where << " should name " << name;
+}
+
+class TrecenaTexts : public testing::TestWithParam<TrecenaCase> {};
+
+TEST_P(TrecenaTexts, RowHoldsTheFirstDayAndItsRuler) {
+    const TrecenaCase &expected = GetParam();
+    const TrecenaRow &row = TrecenaCatalogue()[indexOf(trecenaCases, expected)];
+    EXPECT_EQ(shown(row.firstDay), expected.what);
+    EXPECT_EQ(shown(row.god), expected.god);
+    EXPECT_TRUE(row.meaning.startsWith(u"One "_s)) << row.meaning.toStdString();
+    expectMentions(row.text, expected.sign, expected.what);
+    expectMentions(row.text, expected.god, expected.what);
+}
+
+INSTANTIATE_TEST_SUITE_P(Count, TrecenaTexts, testing::ValuesIn(trecenaCases), NamedAfterWhat());
+
+class NightLordTexts : public testing::TestWithParam<NightLordCase> {};
+
+TEST_P(NightLordTexts, RowHoldsTheLordAndItsPlace) {
+    const NightLordCase &expected = GetParam();
+    const NightLordRow &row = NightLordCatalogue()[indexOf(nightLordCases, expected)];
+    EXPECT_EQ(shown(row.name), expected.what);
+    expectMentions(row.text, expected.what, expected.what);
+    const QString place = q(expected.place) + u" of the nine Lords of the Night"_s;
+    EXPECT_TRUE(row.text.contains(place))
+        << expected.what << " should say it is the " << expected.place;
+}
+
+INSTANTIATE_TEST_SUITE_P(Count, NightLordTexts, testing::ValuesIn(nightLordCases),
+                         NamedAfterWhat());
+
+class VeintenaTexts : public testing::TestWithParam<VeintenaCase> {};
+
+TEST_P(VeintenaTexts, RowHoldsTheVeintenaAndItsGods) {
+    const VeintenaCase &expected = GetParam();
+    const VeintenaRow &row = VeintenaCatalogue()[indexOf(veintenaCases, expected)];
+    EXPECT_EQ(shown(row.name), expected.what);
+    EXPECT_FALSE(row.festival.isEmpty()) << expected.what;
+    expectMentions(row.text, expected.what, expected.what);
+    QStringList gods;
+    for (const char *god : expected.gods) {
+        gods << q(god);
+        expectMentions(row.text, god, expected.what);
+    }
+    EXPECT_EQ(shown(row.gods), shown(gods.join(u", "_s)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Year, VeintenaTexts, testing::ValuesIn(veintenaCases), NamedAfterWhat());
+
+TEST(CountTexts, TheNemontemiAreFiveDays) {
+    const VeintenaRow &nemontemi = VeintenaCatalogue().back();
+    EXPECT_TRUE(nemontemi.text.contains(u"five days"_s)) << nemontemi.text.toStdString();
+}
+
+// The day signs in the order of the count, to check the trecenas follow it.
+const char *const daySigns[] = {
+    "Cipactli", "Ehecatl",       "Calli",      "Cuetzpalin", "Coatl",     "Miquiztli", "Mazatl",
+    "Tochtli",  "Atl",           "Itzcuintli", "Ozomatli",   "Malinalli", "Acatl",     "Ocelotl",
+    "Cuauhtli", "Cozcacuauhtli", "Ollin",      "Tecpatl",    "Quiahuitl", "Xochitl",
+};
+
+TEST(CountTexts, EachTrecenaStartsThirteenDaysAfterTheLast) {
+    for (int t = 0; t < TrecenaCatalogueRows; ++t)
+        EXPECT_EQ(shown(TrecenaCatalogue()[t].firstDay),
+                  std::string("1 ") + daySigns[(13 * t) % 20])
+            << "trecena " << t + 1;
+}
+
+struct NamedText {
+    std::string where;
+    QString text;
+};
+
+std::vector<NamedText> countTexts() {
+    std::vector<NamedText> texts;
+    for (const TrecenaRow &row : TrecenaCatalogue())
+        texts.push_back({"trecena " + row.firstDay.toStdString(), row.text});
+    for (const NightLordRow &row : NightLordCatalogue())
+        texts.push_back({"night lord " + row.name.toStdString(), row.text});
+    for (const VeintenaRow &row : VeintenaCatalogue())
+        texts.push_back({"veintena " + row.name.toStdString(), row.text});
+    return texts;
+}
+
+TEST(CountTexts, EachIsOneParagraphOfFittingLength) {
+    for (const NamedText &named : countTexts()) {
+        const QString &text = named.text;
+        EXPECT_GE(text.size(), 200) << named.where;
+        EXPECT_LE(text.size(), 450) << named.where;
+        EXPECT_FALSE(text.contains(u'\r') || text.contains(u'\n')) << named.where;
+        const bool printable = std::all_of(text.begin(), text.end(), [](QChar c) {
+            return c.unicode() >= 0x20 && c.unicode() < 0x7f;
+        });
+        EXPECT_TRUE(printable) << named.where;
+        EXPECT_FALSE(text.contains(u"  "_s)) << named.where;
+        EXPECT_TRUE(text.endsWith(u'.')) << named.where;
+    }
+}
+
+QStringList sentencesOf(const QString &text) {
+    static const QRegularExpression end(u"(?<=[.!?])\\s+"_s);
+    QStringList sentences = text.split(end, Qt::SkipEmptyParts);
+    for (QString &sentence : sentences)
+        sentence = sentence.trimmed().toLower();
+    return sentences;
+}
+
+// The day-sign, day-number and god texts the new ones must not echo either.
+std::vector<NamedText> olderTexts() {
+    std::vector<NamedText> texts;
+    for (const DaySignRow &row : DaySignCatalogue()) {
+        texts.push_back({"day sign " + row.DaySign.toStdString(), row.DaySignDescription});
+        texts.push_back({"god " + row.DaySignGod.toStdString(), row.DaySignGodDescription});
+    }
+    for (const DayNoRow &row : DayNoCatalogue()) {
+        texts.push_back({"day number " + row.DayNoName.toStdString(), row.DayNoDescription});
+        texts.push_back({"god of " + row.DayNoName.toStdString(), row.DayNoGodDescription1});
+    }
+    return texts;
+}
+
+TEST(CountTexts, NoSentenceIsSaidTwice) {
+    std::map<QString, std::string> saidIn;
+    for (const NamedText &named : countTexts()) {
+        for (const QString &sentence : sentencesOf(named.text)) {
+            const auto [said, first] = saidIn.emplace(sentence, named.where);
+            EXPECT_TRUE(first) << "\"" << sentence.toStdString() << "\" is in both " << said->second
+                               << " and " << named.where;
+        }
+    }
+    for (const NamedText &older : olderTexts())
+        for (const QString &sentence : sentencesOf(older.text))
+            if (const auto said = saidIn.find(sentence); said != saidIn.end())
+                ADD_FAILURE() << "\"" << sentence.toStdString() << "\" of " << said->second
+                              << " repeats " << older.where;
+}
+
+} // namespace
