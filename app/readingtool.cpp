@@ -83,7 +83,7 @@ void printReading(const QString &name, const HistoricalDate &date, DaySignTable 
     std::optional<int> position = CalculateReading(reading, table);
     if (!position) {
         position = classicCountPosition(day.position);
-        FillReadingAt(reading, *position, table);
+        fillReadingAt(reading, *position, table);
     }
     const QByteArray line =
         QJsonDocument(toJson(reading, *position, day)).toJson(QJsonDocument::Compact);

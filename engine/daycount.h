@@ -21,7 +21,7 @@ inline constexpr int NemontemiIndex = 18;
 inline constexpr int NemontemiDays = 5;
 
 // A date as it was written where it fell: Julian up to 4 October 1582, Gregorian from 15 October
-// 1582, the day the reform made the next one.
+// 1582, which the reform made the day after 4 October.
 struct HistoricalDate {
     int year = 0;
     int month = 0; // 1..12

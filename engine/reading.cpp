@@ -10,11 +10,11 @@ std::optional<int> CalculateReading(Reading &reading, DaySignTable table) {
         countPosition(reading.inputs.BirthYear, reading.inputs.BirthMonth, reading.inputs.BirthDay);
     if (!position)
         return std::nullopt;
-    FillReadingAt(reading, *position, table);
+    fillReadingAt(reading, *position, table);
     return position;
 }
 
-void FillReadingAt(Reading &reading, int position, DaySignTable table) {
+void fillReadingAt(Reading &reading, int position, DaySignTable table) {
     reading.daySigns = table;
     reading.DayNo = static_cast<qint16>(dayNumberOf(position));
     reading.MayanDay = mayanDayOf(position);

@@ -54,6 +54,6 @@ struct Reading {
 std::optional<int> CalculateReading(Reading &reading, DaySignTable table = DaySignTable::Classic);
 // Fills the results of `reading` for the day at `position` (1..260) of the count, whatever the
 // date in its inputs: a date outside the supported years placed by engine/daycount.h.
-void FillReadingAt(Reading &reading, int position, DaySignTable table = DaySignTable::Classic);
+void fillReadingAt(Reading &reading, int position, DaySignTable table = DaySignTable::Classic);
 
 } // namespace tonalmatic
