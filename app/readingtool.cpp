@@ -1,16 +1,20 @@
 // tonalmatic-reading: readings for scripts, as JSON.
 //   tonalmatic-reading [--traditional] [--name NAME] YEAR MONTH DAY   one JSON object
-//   tonalmatic-reading [--traditional] --all      JSON Lines, every supported date in order
+//   tonalmatic-reading [--traditional] [--name NAME] --today          the same for today
+//   tonalmatic-reading [--traditional] --all      JSON Lines, every date from 1900 to 2016 in order
 
 #include "engine/calendar.h"
+#include "engine/daycount.h"
 #include "engine/reading.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDate>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 #include <cstdio>
+#include <optional>
 
 using namespace tonalmatic;
 
@@ -18,7 +22,18 @@ namespace {
 
 constexpr int UsageError = 2;
 
-QJsonObject toJson(const Reading &reading, int countPosition) {
+QString isoDate(const HistoricalDate &date) {
+    return QStringLiteral("%1-%2-%3")
+        .arg(date.year, 4, 10, QLatin1Char('0'))
+        .arg(date.month, 2, 10, QLatin1Char('0'))
+        .arg(date.day, 2, 10, QLatin1Char('0'));
+}
+
+QString dayName(int number, int sign) {
+    return QStringLiteral("%1 %2").arg(number).arg(daySignName(sign));
+}
+
+QJsonObject toJson(const Reading &reading, int countPosition, const DayInCount &day) {
     return QJsonObject{
         {"PersonName", reading.inputs.PersonName},
         {"BirthYear", reading.inputs.BirthYear},
@@ -39,14 +54,18 @@ QJsonObject toJson(const Reading &reading, int countPosition) {
         {"DaySignGodDescription", reading.DaySignGodDescription},
         {"CountPosition", countPosition},
         {"DaySignTable", reading.daySigns == DaySignTable::Traditional ? "traditional" : "classic"},
+        {"TonalpohualliDay", dayName(day.number, day.sign)},
+        {"TonalpohualliPosition", day.position},
+        {"Trecena", dayName(1, trecenaFirstSign(day.trecena))},
+        {"TrecenaNumber", day.trecena + 1},
+        {"LordOfTheNight", lordOfNightName(day.lordOfNight)},
+        {"LordOfTheNightNumber", day.lordOfNight + 1},
+        {"Veintena", veintenaName(day.veintena)},
+        {"VeintenaDay", day.dayOfVeintena},
+        {"YearName", dayName(day.yearNumber, day.yearSign)},
+        {"NextReturn", isoDate(historicalFromFixed(day.fixed + TonalpohualliLength))},
+        {"DaysUntilNextReturn", TonalpohualliLength},
     };
-}
-
-void printLine(const Reading &reading, int countPosition) {
-    const QByteArray line =
-        QJsonDocument(toJson(reading, countPosition)).toJson(QJsonDocument::Compact);
-    std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stdout);
-    std::fputc('\n', stdout);
 }
 
 int fail(const QString &message) {
@@ -54,36 +73,61 @@ int fail(const QString &message) {
     return UsageError;
 }
 
-int printAll(DaySignTable table) {
+// Prints the reading of an accepted date. The years of the classic table keep its own count; any
+// other year is placed by the day count and read from the same catalogues.
+void printReading(const QString &name, const HistoricalDate &date, DaySignTable table) {
     Reading reading;
+    reading.inputs = {name.trimmed(), static_cast<qint16>(date.year), monthNames()[date.month - 1],
+                      static_cast<qint16>(date.day)};
+    const DayInCount day = dayInCount(fixedFromHistorical(date));
+    std::optional<int> position = CalculateReading(reading, table);
+    if (!position) {
+        position = classicCountPosition(day.position);
+        fillReadingAt(reading, *position, table);
+    }
+    const QByteArray line =
+        QJsonDocument(toJson(reading, *position, day)).toJson(QJsonDocument::Compact);
+    std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stdout);
+    std::fputc('\n', stdout);
+}
+
+int printAll(DaySignTable table) {
     for (int year = FirstYear; year <= LastYear; ++year) {
         for (int month = 0; month < 12; ++month) {
-            for (int day = 1; day <= daysInMonth(year, month); ++day) {
-                reading.inputs = {
-                    {}, static_cast<qint16>(year), monthNames()[month], static_cast<qint16>(day)};
-                printLine(reading, *CalculateReading(reading, table));
-            }
+            for (int day = 1; day <= daysInMonth(year, month); ++day)
+                printReading({}, {year, month + 1, day}, table);
         }
     }
     return 0;
+}
+
+// 1..12 from a month's number or its English name, exactly as the month lists write it.
+std::optional<int> monthOf(const QString &text) {
+    bool isNumber = false;
+    const int number = text.toInt(&isNumber);
+    if (isNumber)
+        return number >= 1 && number <= 12 ? std::optional<int>(number) : std::nullopt;
+    const std::optional<int> index = monthIndex(text);
+    return index ? std::optional<int>(*index + 1) : std::nullopt;
 }
 
 int printOne(const QString &name, const QStringList &date, DaySignTable table) {
     bool yearOk = false;
     bool dayOk = false;
     const int year = date[0].toInt(&yearOk);
-    const QString &month = date[1];
+    const std::optional<int> month = monthOf(date[1]);
     const int day = date[2].toInt(&dayOk);
     if (!yearOk)
         return fail(QStringLiteral("\"%1\" is not a year").arg(date[0]));
+    if (!month)
+        return fail(QStringLiteral("\"%1\" is not a month (1 to 12, or January ... December)")
+                        .arg(date[1]));
     if (!dayOk)
         return fail(QStringLiteral("\"%1\" is not a day of the month").arg(date[2]));
-    if (const DateProblem problem = checkDate(year, month, day); problem != DateProblem::None)
-        return fail(describe(problem, year, month, day));
-
-    Reading reading;
-    reading.inputs = {name.trimmed(), static_cast<qint16>(year), month, static_cast<qint16>(day)};
-    printLine(reading, *CalculateReading(reading, table));
+    const HistoricalDate asked{year, *month, day};
+    if (const DateRefusal refusal = checkHistoricalDate(asked); refusal != DateRefusal::None)
+        return fail(describe(refusal, asked));
+    printReading(name, asked, table);
     return 0;
 }
 
@@ -95,24 +139,35 @@ int main(int argc, char *argv[]) {
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Prints Aztec day-count readings as JSON. MONTH is the English month name "
-                       "(January ... December); years run from %1 to %2.")
+        QStringLiteral(
+            "Prints Aztec day-count readings as JSON. Years run from %1 to %2; a date up to "
+            "4 October 1582 is Julian, from 15 October 1582 Gregorian (the days between never "
+            "were). MONTH is a number 1-12 or the English month name (January ... December). "
+            "--all prints every date from %3 to %4.")
+            .arg(FirstHistoricalYear)
+            .arg(LastHistoricalYear)
             .arg(FirstYear)
             .arg(LastYear));
     parser.addHelpOption();
     const QCommandLineOption nameOption(
         QStringLiteral("name"), QStringLiteral("The person's name."), QStringLiteral("NAME"));
-    const QCommandLineOption allOption(QStringLiteral("all"),
-                                       QStringLiteral("One reading per line for every date."));
+    const QCommandLineOption allOption(
+        QStringLiteral("all"), QStringLiteral("One reading per line for every date from %1 to %2.")
+                                   .arg(FirstYear)
+                                   .arg(LastYear));
+    const QCommandLineOption todayOption(QStringLiteral("today"),
+                                         QStringLiteral("The reading of today's date."));
     const QCommandLineOption traditionalOption(
         QStringLiteral("traditional"),
         QStringLiteral("Read the day signs with their traditional Aztec signs, meanings and "
                        "patrons, in place of the program's classic table."));
     parser.addOption(nameOption);
     parser.addOption(allOption);
+    parser.addOption(todayOption);
     parser.addOption(traditionalOption);
-    parser.addPositionalArgument(QStringLiteral("YEAR"), QStringLiteral("Year of birth."));
-    parser.addPositionalArgument(QStringLiteral("MONTH"), QStringLiteral("Month of birth."));
+    parser.addPositionalArgument(QStringLiteral("YEAR"), QStringLiteral("Year of birth, 1-9999."));
+    parser.addPositionalArgument(QStringLiteral("MONTH"),
+                                 QStringLiteral("Month of birth, 1-12 or January ... December."));
     parser.addPositionalArgument(QStringLiteral("DAY"), QStringLiteral("Day of the month."));
     if (!parser.parse(app.arguments()))
         return fail(parser.errorText());
@@ -123,9 +178,16 @@ int main(int argc, char *argv[]) {
     const DaySignTable table =
         parser.isSet(traditionalOption) ? DaySignTable::Traditional : DaySignTable::Classic;
     if (parser.isSet(allOption)) {
-        if (!date.isEmpty() || parser.isSet(nameOption))
-            return fail(QStringLiteral("--all takes no date and no name"));
+        if (!date.isEmpty() || parser.isSet(nameOption) || parser.isSet(todayOption))
+            return fail(QStringLiteral("--all takes no date, no name and no --today"));
         return printAll(table);
+    }
+    if (parser.isSet(todayOption)) {
+        if (!date.isEmpty())
+            return fail(QStringLiteral("--today takes no date"));
+        const QDate today = QDate::currentDate();
+        printReading(parser.value(nameOption), {today.year(), today.month(), today.day()}, table);
+        return 0;
     }
     if (date.size() != 3)
         return fail(QStringLiteral("expected YEAR MONTH DAY, for example: 2012 December 21"));

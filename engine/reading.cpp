@@ -10,10 +10,14 @@ std::optional<int> CalculateReading(Reading &reading, DaySignTable table) {
         countPosition(reading.inputs.BirthYear, reading.inputs.BirthMonth, reading.inputs.BirthDay);
     if (!position)
         return std::nullopt;
+    fillReadingAt(reading, *position, table);
+    return position;
+}
 
+void fillReadingAt(Reading &reading, int position, DaySignTable table) {
     reading.daySigns = table;
-    reading.DayNo = static_cast<qint16>(dayNumberOf(*position));
-    reading.MayanDay = mayanDayOf(*position);
+    reading.DayNo = static_cast<qint16>(dayNumberOf(position));
+    reading.MayanDay = mayanDayOf(position);
 
     if (const DayNoRow *number = findDayNoRow(reading.DayNo)) {
         reading.DayNoDescription = number->DayNoDescription;
@@ -32,7 +36,6 @@ std::optional<int> CalculateReading(Reading &reading, DaySignTable table) {
         reading.DaySignPicture = sign->signPicture;
         reading.DaySignGodPicture = sign->godPicture;
     }
-    return position;
 }
 
 } // namespace tonalmatic

@@ -52,5 +52,8 @@ struct Reading {
 // date's position in the 260-day count. A year outside the supported range has no place in the
 // count: the record is left untouched and nothing is returned.
 std::optional<int> CalculateReading(Reading &reading, DaySignTable table = DaySignTable::Classic);
+// Fills the results of `reading` for the day at `position` (1..260) of the count, whatever the
+// date in its inputs: a date outside the supported years placed by engine/daycount.h.
+void fillReadingAt(Reading &reading, int position, DaySignTable table = DaySignTable::Classic);
 
 } // namespace tonalmatic

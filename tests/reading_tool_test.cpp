@@ -1,6 +1,10 @@
+#include "tests/support/case_names.h"
+
+#include <QDate>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -58,20 +62,169 @@ TEST(ReadingTool, TraditionalReadsTheSameDayWithItsTraditionalSign) {
     EXPECT_EQ(reading.value("DaySignKeywords").toString(), QStringLiteral("Witty and jolly"));
 }
 
-TEST(ReadingTool, RefusesDatesTheProgramDoesNotAccept) {
-    const QList<QStringList> refused = {
-        {"2001", "April", "31"},    {"1900", "February", "29"},
-        {"1899", "December", "31"}, {"2017", "January", "1"},
-        {"1950", "april", "3"},     {"1950", "Smarch", "3"},
-        {"1950", "March", "0"},     {"1950", "March", "x"},
-        {"1950", "March"},          {"--bogus"},
-    };
-    for (const QStringList &arguments : refused) {
-        const ToolRun run = runTool(arguments);
-        EXPECT_EQ(run.exitCode, 2) << arguments.join(' ').toStdString();
-        EXPECT_TRUE(run.out.isEmpty()) << arguments.join(' ').toStdString();
-        EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
-    }
+struct RefusedRun {
+    const char *what;
+    QStringList arguments;
+};
+
+void PrintTo(const RefusedRun &run, std::ostream *out) {
+    *out << run.what;
+}
+
+const RefusedRun refusedRuns[] = {
+    {"31 April", {"2001", "April", "31"}},
+    {"29 February 1900 Gregorian", {"1900", "February", "29"}},
+    {"29 February 1700 Gregorian", {"1700", "2", "29"}},
+    {"30 February 1500 Julian", {"1500", "2", "30"}},
+    {"5 October 1582 lost in the reform", {"1582", "October", "5"}},
+    {"14 October 1582 lost in the reform", {"1582", "10", "14"}},
+    {"year 0", {"0", "January", "1"}},
+    {"year 10000", {"10000", "January", "1"}},
+    {"negative year", {"-1", "January", "1"}},
+    {"month 13", {"2000", "13", "1"}},
+    {"month 0", {"2000", "0", "1"}},
+    {"day 32", {"2000", "1", "32"}},
+    {"month name in lower case", {"1950", "april", "3"}},
+    {"unknown month", {"1950", "Smarch", "3"}},
+    {"day 0", {"1950", "March", "0"}},
+    {"day not a number", {"1950", "March", "x"}},
+    {"year not a number", {"MCMI", "March", "1"}},
+    {"no day", {"1950", "March"}},
+    {"today with a date", {"--today", "2012", "December", "21"}},
+    {"today with all", {"--today", "--all"}},
+    {"unknown option", {"--bogus"}},
+};
+
+class RefusedRunTest : public testing::TestWithParam<RefusedRun> {};
+
+TEST_P(RefusedRunTest, ExitsWithStatus2AndOneLineOnStandardError) {
+    const ToolRun run = runTool(GetParam().arguments);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+    EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Refusals, RefusedRunTest, testing::ValuesIn(refusedRuns),
+                         tonalmatic::NamedAfterWhat());
+
+// A day as the tool reads it: the fields of the classic reading that the count decides, and the
+// new fields of the Aztec calendars.
+struct ReadDay {
+    const char *what;
+    QStringList arguments;
+    int countPosition;
+    int dayNo;
+    const char *mayanDay;
+    const char *tonalpohualliDay;
+    int tonalpohualliPosition;
+    const char *trecena;
+    int trecenaNumber;
+    const char *lordOfTheNight;
+    int lordOfTheNightNumber;
+    const char *veintena;
+    int veintenaDay;
+    const char *yearName;
+    const char *nextReturn;
+};
+
+void PrintTo(const ReadDay &day, std::ostream *out) {
+    *out << day.what;
+}
+
+// clang-format off
+const ReadDay readDays[] = {
+    {"first day of the range", {"1", "1", "1"}, 171, 9, "IMOSH - (IMIX)", "9 Cipactli", 61, "1 Acatl", 5, "Tlazolteotl", 7, "Atemoztli", 8, "2 Acatl", "0001-09-18"},
+    {"29 February 1500 Julian", {"1500", "February", "29"}, 179, 4, "TOJ - (MULUK)", "4 Atl", 69, "1 Miquiztli", 6, "Chalchiuhtlicue", 6, "Atlcahualo", 11, "8 Tecpatl", "1500-11-15"},
+    {"landing at Veracruz", {"1519", "April", "21"}, 150, 1, "AJPU - (AHUA)", "1 Xochitl", 40, "1 Xochitl", 4, "Centeotl", 4, "Huei Tozoztli", 7, "1 Acatl", "1520-01-06"},
+    {"fall of Tenochtitlan", {"1521", "8", "13"}, 215, 1, "KAN - (CHICCHAN)", "1 Coatl", 105, "1 Coatl", 9, "Chalchiuhtlicue", 6, "Xocotlhuetzi", 2, "3 Calli", "1522-04-30"},
+    {"first nemontemi after 3 Calli", {"1522", "January", "19"}, 114, 4, "KAT - (KAN)", "4 Cuetzpalin", 4, "1 Cipactli", 1, "Centeotl", 4, "Nemontemi", 1, "3 Calli", "1522-10-06"},
+    {"last Julian day", {"1582", "October", "4"}, 187, 12, "NOJ - (CABAN)", "12 Ollin", 77, "1 Miquiztli", 6, "Mictlantecuhtli", 5, "Tepeilhuitl", 9, "12 Tochtli", "1583-07-01"},
+    {"first Gregorian day", {"1582", "October", "15"}, 188, 13, "TIJASH - (ETZNAB)", "13 Tecpatl", 78, "1 Miquiztli", 6, "Chalchiuhtlicue", 6, "Tepeilhuitl", 10, "12 Tochtli", "1583-07-02"},
+    // Either side of the classic table's years the count runs on without a seam.
+    {"day before the classic table", {"1899", "December", "31"}, 87, 3, "NOJ - (CABAN)", "3 Ollin", 237, "1 Cuauhtli", 19, "Piltzintecuhtli", 3, "Tlacaxipehualiztli", 19, "5 Tecpatl", "1900-09-17"},
+    {"first day of the classic table", {"1900", "January", "1"}, 88, 4, "TIJASH - (ETZNAB)", "4 Tecpatl", 238, "1 Cuauhtli", 19, "Centeotl", 4, "Tlacaxipehualiztli", 20, "5 Tecpatl", "1900-09-18"},
+    {"end of the thirteenth baktun", {"2012", "12", "21"}, 10, 4, "AJPU - (AHUA)", "4 Xochitl", 160, "1 Ollin", 13, "Tlazolteotl", 7, "Tozoztontli", 17, "1 Calli", "2013-09-07"},
+    {"last day of the classic table", {"2016", "December", "31"}, 181, 6, "BATZ - (CHUEN)", "6 Ozomatli", 71, "1 Miquiztli", 6, "Tepeyollotl", 8, "Huei Tozoztli", 8, "5 Calli", "2017-09-17"},
+    {"day after the classic table", {"2017", "January", "1"}, 182, 7, "E - (EB)", "7 Malinalli", 72, "1 Miquiztli", 6, "Tlaloc", 9, "Huei Tozoztli", 9, "5 Calli", "2017-09-18"},
+    {"last day of the range", {"9999", "December", "31"}, 11, 5, "IMOSH - (IMIX)", "5 Cipactli", 161, "1 Ollin", 13, "Tepeyollotl", 8, "Tlaxochimaco", 18, "11 Calli", "10000-09-16"},
+};
+// clang-format on
+
+class ReadDayTest : public testing::TestWithParam<ReadDay> {};
+
+TEST_P(ReadDayTest, PrintsTheDayOfBothCalendars) {
+    const ReadDay &day = GetParam();
+    const ToolRun run = runTool(day.arguments);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QJsonObject reading = QJsonDocument::fromJson(run.out).object();
+    EXPECT_EQ(reading.value("BirthYear").toInt(), day.arguments[0].toInt());
+    EXPECT_EQ(reading.value("BirthDay").toInt(), day.arguments[2].toInt());
+    EXPECT_EQ(reading.value("CountPosition").toInt(), day.countPosition);
+    EXPECT_EQ(reading.value("DayNo").toInt(), day.dayNo);
+    EXPECT_EQ(reading.value("MayanDay").toString(), QLatin1String(day.mayanDay));
+    EXPECT_EQ(reading.value("TonalpohualliDay").toString(), QLatin1String(day.tonalpohualliDay));
+    EXPECT_EQ(reading.value("TonalpohualliPosition").toInt(), day.tonalpohualliPosition);
+    EXPECT_EQ(reading.value("Trecena").toString(), QLatin1String(day.trecena));
+    EXPECT_EQ(reading.value("TrecenaNumber").toInt(), day.trecenaNumber);
+    EXPECT_EQ(reading.value("LordOfTheNight").toString(), QLatin1String(day.lordOfTheNight));
+    EXPECT_EQ(reading.value("LordOfTheNightNumber").toInt(), day.lordOfTheNightNumber);
+    EXPECT_EQ(reading.value("Veintena").toString(), QLatin1String(day.veintena));
+    EXPECT_EQ(reading.value("VeintenaDay").toInt(), day.veintenaDay);
+    EXPECT_EQ(reading.value("YearName").toString(), QLatin1String(day.yearName));
+    EXPECT_EQ(reading.value("NextReturn").toString(), QLatin1String(day.nextReturn));
+    EXPECT_EQ(reading.value("DaysUntilNextReturn").toInt(), 260);
+    // The texts of the day come from the catalogues whatever the year.
+    for (const char *field : {"DayNoName", "DayNoGod", "DaySign", "DaySignGod", "DaySignEnglish"})
+        EXPECT_FALSE(reading.value(QLatin1String(field)).toString().isEmpty()) << field;
+}
+
+INSTANTIATE_TEST_SUITE_P(Dates, ReadDayTest, testing::ValuesIn(readDays),
+                         tonalmatic::NamedAfterWhat());
+
+TEST(ReadingTool, ReadsTraditionalSignsOutsideTheClassicYears) {
+    const ToolRun run = runTool({QStringLiteral("--traditional"), QStringLiteral("1521"),
+                                 QStringLiteral("August"), QStringLiteral("13")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QJsonObject reading = QJsonDocument::fromJson(run.out).object();
+    EXPECT_EQ(reading.value("DaySign").toString(), QStringLiteral("Coatl"));
+    EXPECT_EQ(reading.value("DaySignEnglish").toString(), QStringLiteral("Serpent"));
+    EXPECT_EQ(reading.value("DaySignTable").toString(), QStringLiteral("traditional"));
+}
+
+TEST(ReadingTool, MonthNumberReadsAsTheMonthName) {
+    const ToolRun byNumber =
+        runTool({QStringLiteral("1750"), QStringLiteral("6"), QStringLiteral("9")});
+    const ToolRun byName =
+        runTool({QStringLiteral("1750"), QStringLiteral("June"), QStringLiteral("9")});
+    ASSERT_EQ(byNumber.exitCode, 0) << byNumber.err.toStdString();
+    EXPECT_EQ(byNumber.out, byName.out);
+    EXPECT_EQ(QJsonDocument::fromJson(byNumber.out).object().value("BirthMonth").toString(),
+              QStringLiteral("June"));
+}
+
+TEST(ReadingTool, TodayReadsTheDateOfToday) {
+    const QDate before = QDate::currentDate();
+    const ToolRun today = runTool({QStringLiteral("--today")});
+    const QDate after = QDate::currentDate();
+    ASSERT_EQ(today.exitCode, 0) << today.err.toStdString();
+    const QJsonObject reading = QJsonDocument::fromJson(today.out).object();
+    int month = 1;
+    while (month < 12 && QLocale::c().monthName(month) != reading.value("BirthMonth").toString())
+        ++month;
+    const QDate read(reading.value("BirthYear").toInt(), month, reading.value("BirthDay").toInt());
+    EXPECT_TRUE(read == before || read == after) << read.toString(Qt::ISODate).toStdString();
+    const ToolRun dated = runTool(
+        {QString::number(read.year()), QString::number(read.month()), QString::number(read.day())});
+    EXPECT_EQ(today.out, dated.out);
+}
+
+TEST(ReadingTool, HelpNamesTheRangeAndTheCalendarRule) {
+    const ToolRun run = runTool({QStringLiteral("--help")});
+    EXPECT_EQ(run.exitCode, 0);
+    const QString help = QString::fromUtf8(run.out).simplified();
+    EXPECT_TRUE(help.contains(QStringLiteral("from 1 to 9999"))) << help.toStdString();
+    EXPECT_TRUE(help.contains(QStringLiteral("4 October 1582 is Julian"))) << help.toStdString();
+    EXPECT_TRUE(help.contains(QStringLiteral("15 October 1582 Gregorian"))) << help.toStdString();
 }
 
 TEST(ReadingTool, AllPrintsEveryAcceptedDateInOrder) {

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// The Aztec calendars of any day from 1 January of year 1 to 31 December 9999, after Reingold and
+// Dershowitz, Calendrical Calculations: days are counted as fixed day numbers (R.D., day 1 is
+// 1 January of year 1 in the proleptic Gregorian calendar) and the Aztec counts are read from them
+// with the Caso correlation.
+
+namespace tonalmatic {
+
+inline constexpr int FirstHistoricalYear = 1;
+inline constexpr int LastHistoricalYear = 9999;
+inline constexpr int TonalpohualliLength = 260;
+inline constexpr int TrecenaCount = 20;
+inline constexpr int LordOfNightCount = 9;
+inline constexpr int VeintenaCount = 18;
+// The veintena index of the five nemontemi, which belong to no veintena.
+inline constexpr int NemontemiIndex = 18;
+inline constexpr int NemontemiDays = 5;
+
+// A date as it was written where it fell: Julian up to 4 October 1582, Gregorian from 15 October
+// 1582, which the reform made the day after 4 October.
+struct HistoricalDate {
+    int year = 0;
+    int month = 0; // 1..12
+    int day = 0;
+
+    bool operator==(const HistoricalDate &) const = default;
+};
+
+enum class DateRefusal { None, OutOfRange, NoSuchDay, LostInReform };
+DateRefusal checkHistoricalDate(const HistoricalDate &date);
+// One line naming what is wrong, for a person who typed the date.
+QString describe(DateRefusal refusal, const HistoricalDate &date);
+
+qint64 fixedFromJulian(const HistoricalDate &date);
+qint64 fixedFromGregorian(const HistoricalDate &date);
+HistoricalDate julianFromFixed(qint64 fixed);
+HistoricalDate gregorianFromFixed(qint64 fixed);
+// The date must pass checkHistoricalDate.
+qint64 fixedFromHistorical(const HistoricalDate &date);
+HistoricalDate historicalFromFixed(qint64 fixed);
+
+// A day in the 260-day count (tonalpohualli) and in the 365-day year (xiuhpohualli).
+struct DayInCount {
+    qint64 fixed = 0;
+    int number = 0;        // 1..13
+    int sign = 0;          // 0..19, from Cipactli
+    int position = 0;      // 1..260, 1 Cipactli is 1
+    int trecena = 0;       // 0..19, trecena t opens with 1 and sign (13 * t) % 20
+    int lordOfNight = 0;   // 0..8, from Xiuhtecuhtli
+    int veintena = 0;      // 0..17 from Izcalli, or NemontemiIndex
+    int dayOfVeintena = 0; // 1..20, or 1..5 among the nemontemi
+    int yearNumber = 0;    // the year bearer: the day of the count on which the year's Tititl ends
+    int yearSign = 0;
+};
+DayInCount dayInCount(qint64 fixed);
+
+int trecenaFirstSign(int trecena);
+
+QString daySignName(int sign);
+QString veintenaName(int veintena); // "Nemontemi" for NemontemiIndex
+QString lordOfNightName(int lord);
+
+// The Maya day name (the day-sign catalogues' key) that shares its place in the twenty with
+// `sign`: the catalogues' cycle of Maya names starts at Chuen and reaches Imix, Cipactli's
+// partner, at index CipactliMayanIndex.
+inline constexpr int CipactliMayanIndex = 10;
+const QString &mayanDayOfSign(int sign);
+// The same day as a position of engine/calendar.h's count, which starts at 8 Chuen.
+int classicCountPosition(int tonalpohualliPosition);
+
+} // namespace tonalmatic
