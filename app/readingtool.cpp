@@ -4,6 +4,7 @@
 //   tonalmatic-reading [--traditional] --all      JSON Lines, every date from 1900 to 2016 in order
 
 #include "engine/calendar.h"
+#include "engine/countcatalogues.h"
 #include "engine/daycount.h"
 #include "engine/reading.h"
 
@@ -58,6 +59,7 @@ QJsonObject toJson(const Reading &reading, int countPosition, const DayInCount &
         {"TonalpohualliPosition", day.position},
         {"Trecena", dayName(1, trecenaFirstSign(day.trecena))},
         {"TrecenaNumber", day.trecena + 1},
+        {"TrecenaGod", TrecenaCatalogue()[day.trecena].god},
         {"LordOfTheNight", lordOfNightName(day.lordOfNight)},
         {"LordOfTheNightNumber", day.lordOfNight + 1},
         {"Veintena", veintenaName(day.veintena)},

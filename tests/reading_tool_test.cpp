@@ -150,6 +150,21 @@ const ReadDay readDays[] = {
 };
 // clang-format on
 
+TEST(ReadingTool, NamesTheGodOfTheTrecena) {
+    const std::pair<QStringList, const char *> days[] = {
+        {{"1521", "August", "13"}, "Xiuhtecuhtli"},  // in 1 Coatl
+        {{"2012", "December", "21"}, "Tlazolteotl"}, // in 1 Ollin
+        {{"1582", "October", "15"}, "Tonatiuh"},     // in 1 Miquiztli
+    };
+    for (const auto &[date, god] : days) {
+        const ToolRun run = runTool(date);
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_EQ(QJsonDocument::fromJson(run.out).object().value("TrecenaGod").toString(),
+                  QLatin1String(god))
+            << date.join(' ').toStdString();
+    }
+}
+
 class ReadDayTest : public testing::TestWithParam<ReadDay> {};
 
 TEST_P(ReadDayTest, PrintsTheDayOfBothCalendars) {
