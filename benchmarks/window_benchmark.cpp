@@ -8,7 +8,12 @@
 // the programs run by run; then, in each Tonalmatic run,
 //   (c) from the click on "Get My Aztec Astrology Sign" to the result window's first pixels,
 //   (d) from the click on "Save" in the result window to the report window's first pixels.
-// "First pixels" is the server's first DAMAGE report for the new window.
+// and, in runs of their own on a screen that scales by 2,
+//   (e) from the key that chooses "The Day in Its Count…" in the result window's Calendar menu to
+//       the calendar window's first pixels,
+//   (f) from a key that moves the calendar by one day to the window's next drawing.
+// "First pixels" is the server's first DAMAGE report for the new window; "next drawing" the
+// first after the key.
 //
 //   window_benchmark [--runs N] [--program PATH] [--bare PATH]
 
@@ -44,6 +49,9 @@ constexpr double StartTarget = 1.15;
 constexpr double MemoryTarget = 1.10;
 constexpr double CalculateTargetMs = 30;
 constexpr double ReportTargetMs = 30;
+constexpr double DayCountTargetMs = 30;
+constexpr double DayMoveTargetMs = 16; // one frame
+constexpr int DayMovesPerRun = 5;
 
 // Where a person clicks: the button's centre, in the window's client area (below the menu bar),
 // and how wide the window it opens is (0: any), so that a message box is not taken for it.
@@ -310,6 +318,79 @@ void printActionFigure(const char *label, const std::vector<Run> &runs,
                 values.size(), runs.size(), targetMs, verdict(m < targetMs));
 }
 
+// The calendar window on a screen that scales by 2: opened from a reading by keyboard, then
+// moved by a day at a time from its grid, which has the keyboard when it opens.
+struct DayCountRun {
+    std::optional<double> openMs;
+    std::vector<double> moveMs;
+};
+
+std::optional<XWindow> awaitNewWindow(XSession &x, Clock::time_point since) {
+    const auto drawn = x.firstDrawingOfNewWindow(since, WindowTimeout, Settle);
+    return drawn ? std::optional<XWindow>(drawn->window) : std::nullopt;
+}
+
+DayCountRun runDayCountOnce(XSession &x, const std::string &program, const PersonHome &home) {
+    std::vector<std::string> environment = home.environment();
+    environment.push_back("QT_SCALE_FACTOR=2");
+    const XSession::Launched launched = x.launch({program}, environment);
+    DayCountRun run;
+    const std::optional<XSession::Mapped> mapped = x.waitForMap(launched.pid, MapTimeout);
+    if (!mapped) {
+        end(launched.pid);
+        return run;
+    }
+    x.focus(mapped->window);
+    x.pumpFor(50ms);
+    x.typeText("ada");
+    const std::optional<XWindow> result = awaitNewWindow(x, x.pressKey("a", true));
+    if (result) {
+        x.focus(*result);
+        x.pumpFor(100ms);
+        x.pressKey("c", true); // the Calendar menu
+        x.pumpFor(200ms);
+        const Clock::time_point chosenAt = x.pressKey("c");
+        if (const auto drawn = x.firstDrawingOfNewWindow(chosenAt, WindowTimeout, Settle)) {
+            run.openMs = millisecondsBetween(chosenAt, drawn->at);
+            x.focus(drawn->window);
+            x.pumpFor(Settle);
+            for (int move = 0; move < DayMovesPerRun; ++move) {
+                x.forgetDrawing(drawn->window);
+                const Clock::time_point pressedAt = x.pressKey("Right");
+                if (const auto redrawn = x.nextDrawing(drawn->window, WindowTimeout))
+                    run.moveMs.push_back(millisecondsBetween(pressedAt, *redrawn));
+                x.pumpFor(50ms);
+            }
+        }
+    }
+    end(launched.pid);
+    x.pumpFor(50ms);
+    return run;
+}
+
+void printDayCountFigures(const std::vector<DayCountRun> &runs) {
+    std::vector<double> opens;
+    std::vector<double> moves;
+    for (const DayCountRun &run : runs) {
+        if (run.openMs)
+            opens.push_back(*run.openMs);
+        moves.insert(moves.end(), run.moveMs.begin(), run.moveMs.end());
+    }
+    const auto print = [](const char *label, const std::vector<double> &values, size_t of,
+                          double targetMs) {
+        if (values.empty()) {
+            std::printf("%-44s not measurable: no calendar window appeared\n", label);
+            return;
+        }
+        const double m = median(values);
+        std::printf("%-44s %8.1f ms  (%zu of %zu)          target < %.0f ms   %s\n", label, m,
+                    values.size(), of, targetMs, verdict(m < targetMs));
+    };
+    print("(e) calendar: key to window drawn, scale 2", opens, runs.size(), DayCountTargetMs);
+    print("(f) a day's move: key to repaint, scale 2", moves, runs.size() * DayMovesPerRun,
+          DayMoveTargetMs);
+}
+
 void printFigures(const Contender &tonalmatic, const Contender &bare, int runs,
                   const std::string &display) {
     std::printf("Medians of %d alternating runs each on Xvfb %s; runtime folder %s\n", runs,
@@ -371,5 +452,18 @@ int main(int argc, char **argv) {
                 return 1;
 
     printFigures(tonalmatic, bare, options->runs, x.displayName());
+
+    // A screen large enough for the windows drawn at twice the size.
+    XSession doubled("2560x1600x24");
+    if (!doubled.ok()) {
+        std::fprintf(stderr, "window_benchmark: %s\n", doubled.error().c_str());
+        return 1;
+    }
+    std::vector<DayCountRun> dayCountRuns;
+    for (int run = 0; run < options->runs; ++run) {
+        dayCountRuns.push_back(runDayCountOnce(doubled, options->program, tonalmatic.keptHome));
+        tonalmatic.keptHome.forgetEndedProgram();
+    }
+    printDayCountFigures(dayCountRuns);
     return 0;
 }

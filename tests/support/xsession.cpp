@@ -3,6 +3,7 @@
 #include <X11/Xatom.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
+#include <X11/keysym.h>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -149,8 +150,12 @@ void XSession::track(const XEvent &event) {
     } else if (event.type == m_damageEventBase + XDamageNotify) {
         const auto &damage = reinterpret_cast<const XDamageNotifyEvent &>(event);
         const auto found = m_windows.find(damage.drawable);
-        if (found != m_windows.end() && !found->second.firstDrawn)
-            found->second.firstDrawn = now;
+        if (found != m_windows.end()) {
+            if (!found->second.firstDrawn)
+                found->second.firstDrawn = now;
+            if (!found->second.drawnSinceForgotten)
+                found->second.drawnSinceForgotten = now;
+        }
     } else if (event.type == MapNotify && event.xmap.event == root &&
                !event.xmap.override_redirect) {
         m_maps.push_back({event.xmap.window, now});
@@ -287,6 +292,45 @@ void XSession::typeText(const std::string &asciiLetters) {
         XTestFakeKeyEvent(m_display, code, False, CurrentTime);
     }
     XFlush(m_display);
+}
+
+Clock::time_point XSession::pressKey(const std::string &keyName, bool withAlt) {
+    const KeyCode alt = XKeysymToKeycode(m_display, XK_Alt_L);
+    const KeyCode code = XKeysymToKeycode(m_display, XStringToKeysym(keyName.c_str()));
+    if (withAlt)
+        XTestFakeKeyEvent(m_display, alt, True, CurrentTime);
+    XTestFakeKeyEvent(m_display, code, True, CurrentTime);
+    XSync(m_display, False);
+    const Clock::time_point releasedAt = Clock::now();
+    XTestFakeKeyEvent(m_display, code, False, CurrentTime);
+    if (withAlt)
+        XTestFakeKeyEvent(m_display, alt, False, CurrentTime);
+    XFlush(m_display);
+    return releasedAt;
+}
+
+void XSession::forgetDrawing(Window window) {
+    pumpFor(std::chrono::milliseconds(0));
+    const auto found = m_windows.find(window);
+    if (found == m_windows.end())
+        return;
+    // With XDamageReportNonEmpty the server reports again only once the damage is emptied.
+    XDamageSubtract(m_display, found->second.damage, None, None);
+    XSync(m_display, False);
+    pumpFor(std::chrono::milliseconds(0));
+    found->second.drawnSinceForgotten.reset();
+}
+
+std::optional<Clock::time_point> XSession::nextDrawing(Window window, Clock::duration timeout) {
+    const Clock::time_point deadline = Clock::now() + timeout;
+    const auto drawn = [&]() -> std::optional<Clock::time_point> {
+        const auto found = m_windows.find(window);
+        return found == m_windows.end() ? std::nullopt : found->second.drawnSinceForgotten;
+    };
+    XEvent event;
+    while (!drawn() && nextEvent(event, deadline)) {
+    }
+    return drawn();
 }
 
 ScratchHome::ScratchHome() {

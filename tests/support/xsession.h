@@ -78,11 +78,22 @@ class XSession {
     // returns the moment just before the release was sent.
     Clock::time_point click(int x, int y);
     void typeText(const std::string &asciiLetters);
+    // Presses and releases the key of an X key name ("c", "Right"), Alt held down with it where
+    // asked; returns the moment just before the release was sent.
+    Clock::time_point pressKey(const std::string &keyName, bool withAlt = false);
+
+    // Forgets what `window` has been drawn on so far, so that nextDrawing sees only what comes
+    // after: call it before the action whose drawing is timed.
+    void forgetDrawing(XWindow window);
+    // Pumps until `window` is drawn on again after forgetDrawing; when, or nullopt after
+    // `timeout`.
+    std::optional<Clock::time_point> nextDrawing(XWindow window, Clock::duration timeout);
 
   private:
     struct TrackedWindow {
         Clock::time_point createdAt;
         std::optional<Clock::time_point> firstDrawn;
+        std::optional<Clock::time_point> drawnSinceForgotten;
         unsigned long damage = 0;
     };
 
