@@ -57,8 +57,11 @@ std::optional<int> countPosition(int year, const QString &monthName, int day);
 
 int dayNumberOf(int position);           // 1..13
 const QString &mayanDayOf(int position); // key of the day-sign catalogue
-// The 20 Mayan day names in the order of the cycle.
+// The 20 Mayan day names in the order of the cycle, which starts at Chuen.
 const std::array<QString, DayNameCount> &mayanDayNames();
+// Where the cycle reaches Imix ("IMOSH - (IMIX)"), the partner of Cipactli, the first Aztec sign;
+// each Aztec sign after Cipactli goes with the next Maya day.
+inline constexpr int CipactliMayanIndex = 10;
 
 enum class DateProblem { None, YearOutOfRange, UnknownMonth, NoSuchDay };
 // What makes a date unacceptable to the program, if anything.

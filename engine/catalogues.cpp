@@ -73,12 +73,9 @@ struct TraditionalSign {
     const char16_t *god;
 };
 
-// "IMOSH - (IMIX)" in the cycle of Maya day names, which starts at Chuen.
-constexpr int ImixIndex = 10;
-
 // The twenty in the order of the count. Cipactli shares its place with Imix, the Maya day the
-// catalogue's cycle reaches at `ImixIndex`; each sign after it goes with the next Maya day.
-// The patrons are those of the Codex Borgia's pages of the day signs (Tecpatl with
+// catalogue's cycle reaches at `CipactliMayanIndex`; each sign after it goes with the next Maya
+// day. The patrons are those of the Codex Borgia's pages of the day signs (Tecpatl with
 // Chalchiuhtotolin, the jade turkey, Quiahuitl with Tonatiuh).
 std::array<TraditionalSign, DayNameCount> traditionalSigns() {
     namespace signKey = picturekeys::daysign;
@@ -145,7 +142,7 @@ const std::array<DaySignRow, DayNameCount> &TraditionalDaySignCatalogue() {
         DaySignRows built;
         const auto signs = traditionalSigns();
         for (int place = 0; place < DayNameCount; ++place) {
-            const int row = (ImixIndex + place) % DayNameCount;
+            const int row = (CipactliMayanIndex + place) % DayNameCount;
             built[row] = traditionalRow(mayanDayNames()[row], signs[place]);
         }
         return built;

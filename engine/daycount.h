@@ -65,9 +65,7 @@ QString veintenaName(int veintena); // "Nemontemi" for NemontemiIndex
 QString lordOfNightName(int lord);
 
 // The Maya day name (the day-sign catalogues' key) that shares its place in the twenty with
-// `sign`: the catalogues' cycle of Maya names starts at Chuen and reaches Imix, Cipactli's
-// partner, at index CipactliMayanIndex.
-inline constexpr int CipactliMayanIndex = 10;
+// `sign` (engine/calendar.h, CipactliMayanIndex).
 const QString &mayanDayOfSign(int sign);
 // The same day as a position of engine/calendar.h's count, which starts at 8 Chuen.
 int classicCountPosition(int tonalpohualliPosition);
