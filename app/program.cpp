@@ -3,6 +3,7 @@
 #include "shell/lifecycle.h"
 #include "shell/startup.h"
 #include "ui/brandingdraw.h"
+#include "ui/daycountwindow.h"
 #include "ui/look.h"
 #include "ui/mainwindow.h"
 #include "ui/referfriendwindow.h"
@@ -45,6 +46,10 @@ void ProgramNavigator::showResult(QWidget *from, const Reading &reading) {
 void ProgramNavigator::showReport(const Reading &reading) {
     auto *report = new ReportWindow(reading); // gone once closed
     report->exec();
+}
+
+void ProgramNavigator::showDayCount(QWidget *from, const HistoricalDate &date) {
+    showActive(new DayCountWindow(date, from)); // gone once closed, or with `from`
 }
 
 void ProgramNavigator::leave() {

@@ -16,6 +16,7 @@ class ProgramNavigator : public Navigator {
     void showMain(QWidget *from) override;
     void showResult(QWidget *from, const Reading &reading) override;
     void showReport(const Reading &reading) override;
+    void showDayCount(QWidget *from, const HistoricalDate &date) override;
     // Brings up the refer-a-friend window.
     void leave() override;
 

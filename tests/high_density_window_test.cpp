@@ -1,7 +1,10 @@
-// The result window on a screen that scales by 2 (run with QT_SCALE_FACTOR=2): every picture is
-// drawn from its rendering at twice the size, and its box keeps its size in layout units.
+// The result and the day-count window on a screen that scales by 2 (run with QT_SCALE_FACTOR=2):
+// every picture is drawn from its rendering at twice the size, and its box keeps its size in layout
+// units.
 #include "tests/support/readings.h"
 #include "tests/support/window_test.h"
+#include "ui/countgrid.h"
+#include "ui/daycountwindow.h"
 #include "ui/resultwindow.h"
 
 #include <QLabel>
@@ -27,6 +30,22 @@ TEST_F(HighDensityWindowTest, PicturesAreSharpAndBoxesKeepTheirLayoutSize) {
     }
     // A day sign is 160 units wide whatever the screen.
     EXPECT_EQ(window->findChild<QLabel *>("picDaySign")->width(), 160);
+}
+
+TEST_F(HighDensityWindowTest, TheDayCountDrawsItsSignAndItsGridAtTwiceTheSize) {
+    ASSERT_EQ(qApp->devicePixelRatio(), 2.0) << "run with QT_SCALE_FACTOR=2";
+    auto *window = new DayCountWindow({2012, 12, 21});
+    window->show();
+
+    const QPixmap sign = control<QLabel>(window, "picSign")->pixmap();
+    EXPECT_EQ(sign.devicePixelRatio(), 2.0);
+    EXPECT_EQ(sign.deviceIndependentSize().toSize(), QSize(160, 128));
+    EXPECT_EQ(window->size(), QSize(800, 600)) << "the same layout units";
+
+    auto *grid = control<CountGrid>(window, "grdCount");
+    const QPixmap drawn = grid->grab();
+    EXPECT_EQ(drawn.devicePixelRatio(), 2.0);
+    EXPECT_EQ(drawn.size(), grid->size() * 2);
 }
 
 } // namespace

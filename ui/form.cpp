@@ -87,6 +87,12 @@ QPlainTextEdit *multiLineTextBox(const QString &text, QWidget *parent) {
     return box;
 }
 
+QWidget *custom(const ControlSpec &entry, QWidget *parent) {
+    if (!entry.make)
+        qFatal("Control %s is of a kind of its own but names nothing to make it", entry.name);
+    return entry.make(parent);
+}
+
 QWidget *create(const ControlSpec &entry, QWidget *parent) {
     switch (entry.kind) {
     case ControlKind::Label:
@@ -123,6 +129,8 @@ QWidget *create(const ControlSpec &entry, QWidget *parent) {
         return new QCheckBox(entry.caption, parent);
     case ControlKind::MultiLineTextBox:
         return multiLineTextBox(entry.caption, parent);
+    case ControlKind::Custom:
+        return custom(entry, parent);
     }
     return nullptr;
 }

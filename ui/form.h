@@ -31,6 +31,7 @@ enum class ControlKind {
     TabStrip,
     CheckBox,
     MultiLineTextBox, // editable, wrapped, vertical scroll bar
+    Custom,           // a widget of the window's own, made by the entry's `make`
 };
 
 // One control of a window: its name, what it is, what it says and where it sits, relative to
@@ -42,6 +43,7 @@ struct ControlSpec {
     QString caption;
     TwipRect place;
     const char *container = nullptr;
+    QWidget *(*make)(QWidget *parent) = nullptr; // for ControlKind::Custom only
 };
 
 // Creates the controls on `client`; they are found afterwards by name.

@@ -4,6 +4,7 @@ class QWidget;
 
 namespace tonalmatic {
 
+struct HistoricalDate;
 struct Reading;
 
 // Every window switch of the program, asked for by the windows and made by the program: a
@@ -20,6 +21,9 @@ class Navigator {
     virtual void showResult(QWidget *from, const Reading &reading) = 0;
     // The report of `reading`, modal over the program's windows; returns once it is closed.
     virtual void showReport(const Reading &reading) = 0;
+    // The calendar of `date` in a window of its own beside `from`, which it closes with; `from`
+    // stays.
+    virtual void showDayCount(QWidget *from, const HistoricalDate &date) = 0;
     // The main or the result window closed, whatever the cause: the closing sequence.
     virtual void leave() = 0;
 };

@@ -1,6 +1,7 @@
 #include "ui/readingwindow.h"
 
 #include "shell/daysignchoice.h"
+#include "shell/platform.h"
 #include "shell/weblinks.h"
 #include "ui/aboutwindow.h"
 #include "ui/look.h"
@@ -8,6 +9,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDate>
 #include <QMenuBar>
 #include <QSignalBlocker>
 
@@ -34,6 +36,7 @@ void ReadingWindow::addMenus(std::vector<MenuSpec> fileMenu, const char *firstHe
         {"mnuDonate", QStringLiteral("&Donate"), nullptr, OpenDonatePage},
         {"mnuCalendar", QStringLiteral("&Calendar")},
         {"mnuTraditional", QStringLiteral("&Traditional Day Signs"), "mnuCalendar", {}, true},
+        {"mnuDayCount", QStringLiteral("The Day in Its &Count\u2026"), "mnuCalendar", [this] { navigator().showDayCount(this, dayCountDate()); }},
     };
     // clang-format on
     std::vector<MenuSpec> entries = std::move(fileMenu);
@@ -58,6 +61,11 @@ void ReadingWindow::wireDaySignChoice() {
 }
 
 void ReadingWindow::daySignTableChanged(DaySignTable) {}
+
+HistoricalDate ReadingWindow::dayCountDate() const {
+    const QDate today = platform().today();
+    return {today.year(), today.month(), today.day()};
+}
 
 void ReadingWindow::closeEvent(QCloseEvent *event) {
     navigator().leave();

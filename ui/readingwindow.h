@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/daycount.h"
 #include "engine/reading.h"
 
 #include "ui/brandlinks.h"
@@ -27,6 +28,10 @@ class ReadingWindow : public QMainWindow {
 
     // Called when the person switches to the other day-sign table, after the check mark moved.
     virtual void daySignTableChanged(DaySignTable table);
+
+    // The day the Calendar menu's day-count window opens on: today, unless the window shows a
+    // date of its own.
+    virtual HistoricalDate dayCountDate() const;
 
     void closeEvent(QCloseEvent *event) override;
 

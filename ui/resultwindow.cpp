@@ -1,5 +1,6 @@
 #include "ui/resultwindow.h"
 
+#include "engine/calendar.h"
 #include "resources/imagelists.h"
 #include "shell/platform.h"
 #include "shell/weblinks.h"
@@ -256,6 +257,14 @@ void ResultWindow::daySignTableChanged(DaySignTable table) {
         return;
     load(again);
     choosePictures(again);
+}
+
+HistoricalDate ResultWindow::dayCountDate() const {
+    const BirthInputs &birth = m_reading.inputs;
+    const std::optional<int> month = monthIndex(birth.BirthMonth);
+    if (!month)
+        return ReadingWindow::dayCountDate(); // a reading always names one of the twelve
+    return {birth.BirthYear, *month + 1, birth.BirthDay};
 }
 
 void ResultWindow::wireControls() {

@@ -49,6 +49,8 @@ class ResultWindow : public ReadingWindow {
 
     // The same date read again with the other table, on the page the person is looking at.
     void daySignTableChanged(DaySignTable table) override;
+    // The reading's date of birth.
+    HistoricalDate dayCountDate() const override;
 
     Controls findControls() const;
     void wireControls();

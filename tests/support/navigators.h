@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/program.h"
+#include "engine/daycount.h"
 #include "engine/reading.h"
 #include "ui/navigator.h"
 
@@ -30,9 +31,10 @@ class WindowSwitches final : public ProgramNavigator {
 class RecordingNavigator final : public Navigator {
   public:
     struct Request {
-        enum Kind { Main, Result, Report, Leave } kind;
+        enum Kind { Main, Result, Report, DayCount, Leave } kind;
         QPointer<QWidget> from;
         Reading reading;
+        HistoricalDate date = {};
     };
 
     RecordingNavigator() : m_before(setNavigator(this)) {}
@@ -46,6 +48,9 @@ class RecordingNavigator final : public Navigator {
     }
     void showReport(const Reading &reading) override {
         requests.push_back({Request::Report, nullptr, reading});
+    }
+    void showDayCount(QWidget *from, const HistoricalDate &date) override {
+        requests.push_back({Request::DayCount, from, {}, date});
     }
     void leave() override { requests.push_back({Request::Leave, nullptr, {}}); }
 

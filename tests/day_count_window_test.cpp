@@ -1,0 +1,582 @@
+// The window of one day in the Aztec calendars: how it opens, what it shows for a date, the dates
+// it takes and refuses, the count laid out as a grid and stepped through with keys and clicks, its
+// names for a screen reader and its layout.
+#include "engine/daycount.h"
+#include "shell/daysignchoice.h"
+#include "tests/support/accessibility.h"
+#include "tests/support/case_names.h"
+#include "tests/support/layout.h"
+#include "tests/support/readings.h"
+#include "tests/support/window_test.h"
+#include "ui/countgrid.h"
+#include "ui/daycountwindow.h"
+#include "ui/look.h"
+#include "ui/mainwindow.h"
+#include "ui/resultwindow.h"
+
+#include <QAction>
+#include <QFontMetrics>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+
+#include <functional>
+
+using namespace tonalmatic;
+
+namespace {
+
+const HistoricalDate WinterSolstice2012{2012, 12, 21};
+constexpr int WinterSolsticePosition = 160; // 4 Xochitl
+const QDate FakeToday{2026, 6, 15};         // 1 Cuetzpalin
+constexpr int FakeTodayPosition = 144;
+
+class DayCountWindowTest : public WindowTest {
+  protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        desktop.todayDate = FakeToday;
+    }
+
+    DayCountWindow *open(const HistoricalDate &date = WinterSolstice2012) {
+        auto *window = new DayCountWindow(date);
+        window->show();
+        return window;
+    }
+
+    static QString label(const QWidget *window, const char *name) {
+        return control<QLabel>(window, name)->text();
+    }
+
+    static QString box(const QWidget *window, const char *name) {
+        return control<QPlainTextEdit>(window, name)->toPlainText();
+    }
+
+    static QLineEdit *dateBox(const QWidget *window) {
+        return control<QLineEdit>(window, "txtDate");
+    }
+
+    static CountGrid *grid(const QWidget *window) { return control<CountGrid>(window, "grdCount"); }
+
+    // Types `text` over whatever the date box holds and presses Enter, as a person would.
+    static void type(const QWidget *window, const QString &text) {
+        QLineEdit *date = dateBox(window);
+        date->selectAll();
+        QTest::keyClick(date, Qt::Key_Delete);
+        QTest::keyClicks(date, text);
+        QTest::keyClick(date, Qt::Key_Return);
+    }
+
+    static void click(const QWidget *window, const char *button) {
+        QTest::mouseClick(control<QPushButton>(window, button), Qt::LeftButton);
+    }
+
+    // The window moved to the day at `position`, `days` after the fixed day `from`.
+    static qint64 fixedAtPosition(qint64 from, int fromPosition, int position) {
+        return from + position - fromPosition;
+    }
+};
+
+// ---- Opening ----
+
+struct OpeningCase {
+    const char *what;
+    std::function<QWidget *()> make;
+    HistoricalDate expected;
+    const char *shown;
+};
+
+const OpeningCase openings[] = {
+    {"main window for today", [] { return new MainWindow; }, {2026, 6, 15}, "15 June 2026"},
+    {"result window for the date of birth",
+     [] { return new ResultWindow(calculated(1987, "March", 9)); },
+     {1987, 3, 9},
+     "9 March 1987"},
+};
+
+class OpeningFromAReadingWindow : public DayCountWindowTest,
+                                  public testing::WithParamInterface<OpeningCase> {
+  protected:
+    QWidget *openReadingWindow() {
+        QWidget *window = GetParam().make();
+        window->show();
+        return window;
+    }
+
+    static QAction *dayCountEntry(const QWidget *window) {
+        return control<QAction>(window, "mnuDayCount");
+    }
+};
+
+TEST_P(OpeningFromAReadingWindow, TheCalendarMenuOffersItAfterTheTraditionalSigns) {
+    QWidget *window = openReadingWindow();
+    const QList<QAction *> entries = control<QMenu>(window, "mnuCalendar")->actions();
+    ASSERT_EQ(entries.size(), 2);
+    EXPECT_EQ(entries[0]->objectName(), QStringLiteral("mnuTraditional"));
+    EXPECT_EQ(entries[1]->objectName(), QStringLiteral("mnuDayCount"));
+    EXPECT_EQ(entries[1]->text(), QStringLiteral("The Day in Its &Count\u2026"));
+}
+
+TEST_P(OpeningFromAReadingWindow, AsksTheNavigatorForTheRightDate) {
+    QWidget *window = openReadingWindow();
+    RecordingNavigator recorder;
+    dayCountEntry(window)->trigger();
+    ASSERT_EQ(recorder.requests.size(), 1);
+    EXPECT_EQ(recorder.requests[0].kind, RecordingNavigator::Request::DayCount);
+    EXPECT_EQ(recorder.requests[0].from, window);
+    EXPECT_EQ(recorder.requests[0].date, GetParam().expected);
+}
+
+TEST_P(OpeningFromAReadingWindow, ShowsThatDateBesideTheWindowAndClosesWithIt) {
+    QPointer<QWidget> window = openReadingWindow();
+    dayCountEntry(window)->trigger();
+    QPointer<DayCountWindow> dayCount = topLevel<DayCountWindow>("frmDayCount");
+    ASSERT_NE(dayCount, nullptr);
+    EXPECT_TRUE(dayCount->isVisible());
+    EXPECT_TRUE(dayCount->isWindow());
+    EXPECT_EQ(dayCount->windowTitle(), QStringLiteral("The Day in Its Count"));
+    EXPECT_EQ(dayCount->parentWidget(), window);
+    EXPECT_EQ(dateBox(dayCount)->text(), QString::fromLatin1(GetParam().shown));
+    EXPECT_TRUE(window->isVisible()) << "the reading window stays";
+
+    window->close();
+    settle();
+    EXPECT_EQ(dayCount, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(DayCount, OpeningFromAReadingWindow, testing::ValuesIn(openings),
+                         NamedAfterWhat());
+
+// ---- What it shows for a date ----
+
+struct DayCase {
+    const char *what;
+    const char *typed;
+    const char *day;
+    const char *weekday;
+    const char *trecena;
+    const char *nightLord;
+    const char *yearDay;
+    const char *returns;
+};
+
+// clang-format off
+const DayCase days[] = {
+    {"the winter solstice of 2012", "21 December 2012", "4 Xochitl", "Friday 21 December 2012",
+     "Trecena 1 Ollin, ruled by Tlazolteotl", "Lord of the Night: Tlazolteotl, seventh of the nine",
+     "17 Tozoztontli (Little Vigil), in the year 1 Calli",
+     "4 Xochitl returns on 7 September 2013, in 260 days, then on 25 May 2014 and 9 February 2015"},
+    {"the fall of Tenochtitlan, a Julian date", "13 August 1521", "1 Coatl",
+     "Tuesday 13 August 1521 (Julian)", "Trecena 1 Coatl, ruled by Xiuhtecuhtli",
+     "Lord of the Night: Chalchiuhtlicue, sixth of the nine",
+     "2 Xocotlhuetzi (Fall of the Fruit), in the year 3 Calli",
+     "1 Coatl returns on 30 April 1522, in 260 days, then on 15 January 1523 and 2 October 1523"},
+    {"a nemontemi day", "19 January 1522", "4 Cuetzpalin", "Sunday 19 January 1522 (Julian)",
+     "Trecena 1 Cipactli, ruled by Tonacatecuhtli", "Lord of the Night: Centeotl, fourth of the nine",
+     "Nemontemi, day 1 of 5, after the year 3 Calli",
+     "4 Cuetzpalin returns on 6 October 1522, in 260 days, then on 23 June 1523 and 9 March 1524"},
+};
+// clang-format on
+
+class TypedDate : public DayCountWindowTest, public testing::WithParamInterface<DayCase> {};
+
+TEST_P(TypedDate, ShowsTheDayInEveryCount) {
+    const DayCase &expected = GetParam();
+    DayCountWindow *window = open({2000, 1, 1});
+    type(window, QString::fromLatin1(expected.typed));
+
+    EXPECT_EQ(dateBox(window)->text(), QString::fromLatin1(expected.typed));
+    EXPECT_EQ(label(window, "lblDay"), QString::fromLatin1(expected.day));
+    EXPECT_EQ(label(window, "lblWeekday"), QString::fromLatin1(expected.weekday));
+    EXPECT_EQ(label(window, "lblTrecena"), QString::fromLatin1(expected.trecena));
+    EXPECT_EQ(label(window, "lblNightLord"), QString::fromLatin1(expected.nightLord));
+    EXPECT_EQ(label(window, "lblYearDay"), QString::fromLatin1(expected.yearDay));
+    EXPECT_EQ(label(window, "lblReturns"), QString::fromLatin1(expected.returns));
+    EXPECT_FALSE(control<QLabel>(window, "lblDateProblem")->isVisible());
+    for (const char *text : {"txtSign", "txtSignGod", "txtTrecena", "txtNightLord", "txtVeintena"})
+        EXPECT_FALSE(box(window, text).isEmpty()) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(DayCount, TypedDate, testing::ValuesIn(days), NamedAfterWhat());
+
+TEST_F(DayCountWindowTest, ShowsTheTraditionalSignWithItsPictureAndPatron) {
+    DayCountWindow *window = open();
+    EXPECT_EQ(label(window, "lblSignMeaning"), QStringLiteral("Flower"));
+    EXPECT_EQ(label(window, "lblSignGod"), QStringLiteral("Xochiquetzal"));
+    EXPECT_TRUE(box(window, "txtSignGod").contains(QStringLiteral("Xochiquetzal")));
+    EXPECT_TRUE(box(window, "txtTrecena").size() > 0);
+    EXPECT_TRUE(
+        box(window, "txtVeintena").startsWith(QStringLiteral("Tozoztontli: Little Vigil.")));
+    const QLabel *picture = control<QLabel>(window, "picSign");
+    EXPECT_FALSE(picture->pixmap().isNull());
+    EXPECT_EQ(accessibleName(const_cast<QLabel *>(picture)),
+              QStringLiteral("Picture of the sign Xochitl"));
+}
+
+TEST_F(DayCountWindowTest, TheNemontemiNameNoGods) {
+    DayCountWindow *window = open({1522, 1, 19});
+    EXPECT_TRUE(box(window, "txtVeintena").startsWith(QStringLiteral("Nemontemi: Empty Days.\n")));
+}
+
+// ---- The dates it takes ----
+
+struct FormatCase {
+    const char *what;
+    const char *typed;
+    const char *shown;
+    const char *day;
+};
+
+const FormatCase formats[] = {
+    {"full month name", "21 December 2012", "21 December 2012", "4 Xochitl"},
+    {"short month name", "21 Dec 2012", "21 December 2012", "4 Xochitl"},
+    {"any case and spacing", "  21   december  2012 ", "21 December 2012", "4 Xochitl"},
+    {"month first", "December 21, 2012", "21 December 2012", "4 Xochitl"},
+    {"ISO", "2012-12-21", "21 December 2012", "4 Xochitl"},
+    {"the first day there is", "0001-01-01", "1 January 1", nullptr},
+    {"the last day there is", "9999-12-31", "31 December 9999", nullptr},
+    {"the last Julian day", "4 October 1582", "4 October 1582", nullptr},
+    {"the first Gregorian day", "15 October 1582", "15 October 1582", nullptr},
+    {"a Julian leap day the Gregorian calendar lacks", "29 February 1500", "29 February 1500",
+     nullptr},
+};
+
+class DateFormat : public DayCountWindowTest, public testing::WithParamInterface<FormatCase> {};
+
+TEST_P(DateFormat, IsReadAndShownInFull) {
+    DayCountWindow *window = open({2000, 1, 1});
+    type(window, QString::fromLatin1(GetParam().typed));
+    EXPECT_EQ(dateBox(window)->text(), QString::fromLatin1(GetParam().shown));
+    EXPECT_FALSE(control<QLabel>(window, "lblDateProblem")->isVisible());
+    if (GetParam().day)
+        EXPECT_EQ(label(window, "lblDay"), QString::fromLatin1(GetParam().day));
+}
+
+INSTANTIATE_TEST_SUITE_P(DayCount, DateFormat, testing::ValuesIn(formats), NamedAfterWhat());
+
+struct RefusedCase {
+    const char *what;
+    const char *typed;
+    const char *reason; // part of what the window says
+};
+
+const RefusedCase refusals[] = {
+    {"no such day", "31 February 2013", "February 2013 has no day 31"},
+    {"lost in the reform", "10 October 1582", "10 October 1582 never was"},
+    {"year 0", "0000-01-01", "The year 0 is outside 1 to 9999"},
+    {"year 10000", "1 January 10000", "The year 10000 is outside 1 to 9999"},
+    {"no month 13", "2013-13-01", "There is no month 13"},
+    {"unreadable", "next Tuesday", "21 December 2012 or as 2012-12-21"},
+    {"unknown month", "21 Foo 2012", "21 December 2012 or as 2012-12-21"},
+    {"empty", "", "21 December 2012 or as 2012-12-21"},
+};
+
+class RefusedDate : public DayCountWindowTest, public testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(RefusedDate, KeepsTheTextAndTheDayAndSaysWhy) {
+    DayCountWindow *window = open();
+    const qint64 before = window->shownDay();
+    type(window, QString::fromLatin1(GetParam().typed));
+
+    const QLabel *problem = control<QLabel>(window, "lblDateProblem");
+    EXPECT_TRUE(problem->isVisible());
+    EXPECT_TRUE(problem->text().contains(QString::fromLatin1(GetParam().reason)))
+        << problem->text().toStdString();
+    EXPECT_EQ(dateBox(window)->text(), QString::fromLatin1(GetParam().typed));
+    EXPECT_EQ(window->shownDay(), before);
+    EXPECT_EQ(label(window, "lblDay"), QStringLiteral("4 Xochitl"));
+    EXPECT_EQ(grid(window)->shownPosition(), WinterSolsticePosition);
+
+    type(window, QStringLiteral("22 December 2012"));
+    EXPECT_FALSE(problem->isVisible()) << "a good date clears the reason";
+}
+
+INSTANTIATE_TEST_SUITE_P(DayCount, RefusedDate, testing::ValuesIn(refusals), NamedAfterWhat());
+
+// ---- Previous, Next, Today ----
+
+struct StepCase {
+    const char *what;
+    HistoricalDate from;
+    const char *button;
+    const char *shown;
+    const char *weekday;
+};
+
+const StepCase steps[] = {
+    {"next day", {2012, 12, 21}, "cmdNext", "22 December 2012", "Saturday 22 December 2012"},
+    {"previous day",
+     {2012, 12, 21},
+     "cmdPrevious",
+     "20 December 2012",
+     "Thursday 20 December 2012"},
+    {"next across the reform",
+     {1582, 10, 4},
+     "cmdNext",
+     "15 October 1582",
+     "Friday 15 October 1582"},
+    {"previous across the reform",
+     {1582, 10, 15},
+     "cmdPrevious",
+     "4 October 1582",
+     "Thursday 4 October 1582 (Julian)"},
+    {"today from the platform", {2012, 12, 21}, "cmdToday", "15 June 2026", "Monday 15 June 2026"},
+};
+
+class StepButton : public DayCountWindowTest, public testing::WithParamInterface<StepCase> {};
+
+TEST_P(StepButton, MovesTheWholeWindow) {
+    DayCountWindow *window = open(GetParam().from);
+    click(window, GetParam().button);
+    EXPECT_EQ(dateBox(window)->text(), QString::fromLatin1(GetParam().shown));
+    EXPECT_EQ(label(window, "lblWeekday"), QString::fromLatin1(GetParam().weekday));
+    const DayInCount day = dayInCount(window->shownDay());
+    EXPECT_EQ(grid(window)->shownPosition(), day.position);
+    EXPECT_TRUE(label(window, "lblReturns").startsWith(label(window, "lblDay")));
+}
+
+INSTANTIATE_TEST_SUITE_P(DayCount, StepButton, testing::ValuesIn(steps), NamedAfterWhat());
+
+TEST_F(DayCountWindowTest, TodayIsThePlatformsToday) {
+    desktop.todayDate = QDate(1999, 3, 7);
+    DayCountWindow *window = open();
+    click(window, "cmdToday");
+    EXPECT_EQ(dateBox(window)->text(), QStringLiteral("7 March 1999"));
+    EXPECT_EQ(grid(window)->todayPosition(), grid(window)->shownPosition());
+}
+
+TEST_F(DayCountWindowTest, GoesNoFurtherThanTheYears1To9999) {
+    DayCountWindow *window = open({1, 1, 1});
+    click(window, "cmdPrevious");
+    EXPECT_EQ(dateBox(window)->text(), QStringLiteral("1 January 1"));
+    EXPECT_TRUE(control<QLabel>(window, "lblDateProblem")->isVisible());
+
+    type(window, QStringLiteral("31 December 9999"));
+    click(window, "cmdNext");
+    EXPECT_EQ(dateBox(window)->text(), QStringLiteral("31 December 9999"));
+    EXPECT_TRUE(label(window, "lblReturns").contains(QStringLiteral("does not come round again")));
+}
+
+// ---- The grid of the count ----
+
+struct GridKeyCase {
+    const char *what;
+    int from;
+    Qt::Key key;
+    int to;
+    int days;
+};
+
+const GridKeyCase gridKeys[] = {
+    {"Right into the next trecena", 13, Qt::Key_Right, 14, 1},
+    {"Down into the next trecena", 13, Qt::Key_Down, 14, 1},
+    {"Left back into the trecena before", 14, Qt::Key_Left, 13, -1},
+    {"Up back into the trecena before", 14, Qt::Key_Up, 13, -1},
+    {"Page Down a trecena on", 13, Qt::Key_PageDown, 26, 13},
+    {"Page Up a trecena back", 26, Qt::Key_PageUp, 13, -13},
+    {"Right past the end of the count", 260, Qt::Key_Right, 1, 1},
+    {"Left before the start of the count", 1, Qt::Key_Left, 260, -1},
+    {"Page Down past the end of the count", 255, Qt::Key_PageDown, 8, 13},
+    {"Page Up before the start of the count", 8, Qt::Key_PageUp, 255, -13},
+};
+
+class GridKey : public DayCountWindowTest, public testing::WithParamInterface<GridKeyCase> {};
+
+TEST_P(GridKey, MovesTheDayAndTheMark) {
+    const GridKeyCase &step = GetParam();
+    const qint64 solstice = fixedFromHistorical(WinterSolstice2012);
+    DayCountWindow *window = open();
+    window->showDay(fixedAtPosition(solstice, WinterSolsticePosition, step.from));
+    CountGrid *count = grid(window);
+    ASSERT_EQ(count->shownPosition(), step.from);
+    const qint64 before = window->shownDay();
+
+    QTest::keyClick(count, step.key);
+    EXPECT_EQ(count->shownPosition(), step.to);
+    EXPECT_EQ(window->shownDay(), before + step.days);
+    EXPECT_EQ(label(window, "lblDay"), label(window, "lblReturns").section(' ', 0, 1));
+    EXPECT_EQ(accessibleName(count),
+              label(window, "lblDay") + QStringLiteral(", ") + label(window, "lblWeekday"));
+}
+
+INSTANTIATE_TEST_SUITE_P(DayCount, GridKey, testing::ValuesIn(gridKeys), NamedAfterWhat());
+
+TEST_F(DayCountWindowTest, TheGridLaysTheCountOutInColumnsOfTwentyDays) {
+    CountGrid *count = grid(open());
+    // Position p sits in column (p - 1) / 20, row (p - 1) % 20.
+    const QRect first = count->cellRect(1);
+    EXPECT_EQ(count->cellRect(2).left(), first.left());
+    EXPECT_GT(count->cellRect(2).top(), first.top());
+    EXPECT_EQ(count->cellRect(20).left(), first.left());
+    EXPECT_EQ(count->cellRect(21).top(), first.top());
+    EXPECT_GT(count->cellRect(21).left(), first.left());
+    EXPECT_EQ(count->cellRect(260).bottom(), count->cellRect(20).bottom());
+    EXPECT_TRUE(count->rect().contains(count->cellRect(260)));
+    for (int position : {1, 14, 160, 260})
+        EXPECT_EQ(count->positionAt(count->cellRect(position).center()), position);
+}
+
+TEST_F(DayCountWindowTest, AClickOnACellMovesToThatDay) {
+    DayCountWindow *window = open();
+    const qint64 solstice = window->shownDay();
+    CountGrid *count = grid(window);
+
+    QTest::mouseClick(count, Qt::LeftButton, {}, count->cellRect(1).center());
+    EXPECT_EQ(window->shownDay(), solstice - (WinterSolsticePosition - 1));
+    EXPECT_EQ(label(window, "lblDay"), QStringLiteral("1 Cipactli"));
+    EXPECT_EQ(count->shownPosition(), 1);
+    EXPECT_EQ(window->focusWidget(), count) << "a click gives the grid the keyboard";
+
+    QTest::mouseClick(count, Qt::LeftButton, {}, count->cellRect(260).center());
+    EXPECT_EQ(window->shownDay(), solstice + (260 - WinterSolsticePosition));
+    EXPECT_EQ(label(window, "lblDay"), QStringLiteral("13 Xochitl"));
+
+    // The picture of a sign is no day.
+    const qint64 shown = window->shownDay();
+    QTest::mouseClick(count, Qt::LeftButton, {}, QPoint(2, count->cellRect(5).center().y()));
+    EXPECT_EQ(window->shownDay(), shown);
+}
+
+TEST_F(DayCountWindowTest, MarksTheDayShownAndToday) {
+    CountGrid *count = grid(open());
+    EXPECT_EQ(count->shownPosition(), WinterSolsticePosition);
+    EXPECT_EQ(count->todayPosition(), FakeTodayPosition);
+
+    const QImage drawn = count->grab().toImage();
+    const auto colourAt = [&](int position, QPoint offset) {
+        const QRect cell = count->cellRect(position);
+        return QColor(drawn.pixel(cell.topLeft() + offset));
+    };
+    const QPoint inside(3, 3);
+    const QPoint onTheOutline(2, count->cellRect(1).height() / 2);
+    EXPECT_EQ(colourAt(WinterSolsticePosition, inside), colours::Link) << "filled in gold";
+    EXPECT_EQ(colourAt(FakeTodayPosition, onTheOutline), colours::Text) << "outlined";
+    EXPECT_EQ(colourAt(FakeTodayPosition, QPoint(5, 5)), colours::Background) << "not filled";
+    EXPECT_EQ(colourAt(1, onTheOutline), colours::Background) << "an ordinary day";
+}
+
+// ---- The classic sign ----
+
+TEST_F(DayCountWindowTest, NamesTheClassicSignOnlyUnderTheClassicTable) {
+    ASSERT_EQ(daySignChoice().table(), DaySignTable::Classic);
+    DayCountWindow *window = open();
+    const QLabel *classic = control<QLabel>(window, "lblClassicSign");
+    EXPECT_TRUE(classic->isVisible());
+    EXPECT_EQ(classic->text(),
+              QStringLiteral("The reading window shows Tochtli (Dog) for this day."));
+
+    daySignChoice().choose(DaySignTable::Traditional);
+    EXPECT_FALSE(classic->isVisible());
+    EXPECT_EQ(label(window, "lblDay"), QStringLiteral("4 Xochitl")) << "the day stays";
+
+    click(window, "cmdPrevious");
+    daySignChoice().choose(DaySignTable::Classic);
+    EXPECT_TRUE(classic->isVisible());
+    EXPECT_EQ(classic->text(),
+              QStringLiteral("The reading window shows Atl (Water) for this day."));
+}
+
+// ---- Keyboard, closing ----
+
+TEST_F(DayCountWindowTest, EscapeAndCloseCloseIt) {
+    for (const bool byEscape : {true, false}) {
+        QPointer<DayCountWindow> window = open();
+        QTest::qWaitForWindowExposed(window);
+        if (byEscape)
+            QTest::keyClick(grid(window), Qt::Key_Escape);
+        else
+            click(window, "cmdClose");
+        settle();
+        EXPECT_EQ(window, nullptr) << (byEscape ? "Escape" : "Close");
+    }
+}
+
+TEST_F(DayCountWindowTest, TheDateLabelLeadsToTheDateBox) {
+    DayCountWindow *window = open();
+    EXPECT_EQ(control<QLabel>(window, "lblDate")->buddy(), dateBox(window));
+    EXPECT_EQ(control<QLabel>(window, "lblDate")->text(), QStringLiteral("&Date"));
+}
+
+// ---- Screen readers ----
+
+TEST_F(DayCountWindowTest, NamesEveryPartForAScreenReader) {
+    DayCountWindow *window = open();
+    EXPECT_EQ(unnamedControls(window), QStringList());
+    for (const char *name :
+         {"txtDate",      "cmdPrevious",    "cmdNext",        "cmdToday",   "lblDay",
+          "lblWeekday",   "picSign",        "lblSignMeaning", "txtSign",    "lblSignGod",
+          "txtSignGod",   "lblClassicSign", "lblTrecena",     "txtTrecena", "lblNightLord",
+          "txtNightLord", "lblYearDay",     "txtVeintena",    "lblReturns", "grdCount",
+          "cmdClose"}) {
+        QWidget *part = control<QWidget>(window, name);
+        EXPECT_FALSE(accessibleName(part).trimmed().isEmpty()) << name;
+        EXPECT_FALSE(accessibleDescription(part).trimmed().isEmpty()) << name;
+    }
+    CountGrid *count = grid(window);
+    EXPECT_EQ(accessibleName(count), QStringLiteral("4 Xochitl, Friday 21 December 2012"));
+    EXPECT_TRUE(accessibleDescription(count).contains(QStringLiteral("Page Down")));
+    EXPECT_EQ(count->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
+}
+
+// ---- Layout ----
+
+// The labels whose text does not fit their place at the window's type.
+QStringList clippedLabels(const QWidget *window) {
+    QStringList clipped;
+    for (const QLabel *label : window->findChildren<QLabel *>()) {
+        if (!label->isVisibleTo(window) || label->text().isEmpty())
+            continue;
+        const QFontMetrics metrics(label->font());
+        const bool fits = label->wordWrap()
+                              ? label->heightForWidth(label->width()) <= label->height()
+                              : metrics.horizontalAdvance(label->text()) <= label->width() &&
+                                    metrics.height() <= label->height();
+        if (!fits)
+            clipped << label->objectName() + QStringLiteral(": ") + label->text();
+    }
+    return clipped;
+}
+
+QStringList crampedButtons(const QWidget *window) {
+    QStringList cramped;
+    for (const QPushButton *button : window->findChildren<QPushButton *>())
+        if (button->sizeHint().width() > button->width())
+            cramped << QStringLiteral("%1 %2 > %3")
+                           .arg(button->objectName())
+                           .arg(button->sizeHint().width())
+                           .arg(button->width());
+    return cramped;
+}
+
+TEST_F(DayCountWindowTest, EveryControlLiesInsideTheWindow) {
+    DayCountWindow *window = open();
+    EXPECT_EQ(clippedControls(window), std::vector<std::string>());
+    EXPECT_EQ(overlappingControls(window), std::vector<std::string>());
+    EXPECT_EQ(window->size(), QSize(800, 600));
+    EXPECT_EQ(crampedButtons(window), QStringList());
+}
+
+// Every sign, trecena, Lord of the Night and veintena, a Julian year's longest weekday line, and
+// the longest reasons for a refusal.
+TEST_F(DayCountWindowTest, NoLabelIsCutOffOnAnyDayOfAYear) {
+    DayCountWindow *window = open({1500, 1, 1});
+    const qint64 first = window->shownDay();
+    QStringList clipped;
+    for (qint64 fixed = first; fixed < first + 366; ++fixed) {
+        window->showDay(fixed);
+        clipped << clippedLabels(window);
+    }
+    clipped.removeDuplicates();
+    EXPECT_EQ(clipped, QStringList());
+
+    for (const char *refused : {"10 October 1582", "next Tuesday", "31 September 2013"}) {
+        type(window, QString::fromLatin1(refused));
+        EXPECT_EQ(clippedLabels(window), QStringList()) << refused;
+    }
+}
+
+} // namespace

@@ -1,0 +1,182 @@
+#include "ui/countgrid.h"
+
+#include "resources/imagelists.h"
+#include "ui/look.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <cmath>
+
+namespace tonalmatic {
+
+namespace {
+
+constexpr int CountLength = CountGrid::Rows * CountGrid::Columns;
+constexpr int DaysInTrecena = 13;
+// A sign's picture is a fifth wider than it is high.
+constexpr qreal PictureAspect = 1.25;
+
+int columnOf(int position) {
+    return (position - 1) / CountGrid::Rows;
+}
+
+int rowOf(int position) {
+    return (position - 1) % CountGrid::Rows;
+}
+
+// The day number at a position: the count runs 1..13 over and over from 1 Cipactli.
+int numberAt(int position) {
+    return (position - 1) % DaysInTrecena + 1;
+}
+
+// The step each key asks for; none for any other key.
+int stepOfKey(int key) {
+    switch (key) {
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        return 1;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        return -1;
+    case Qt::Key_PageDown:
+        return DaysInTrecena;
+    case Qt::Key_PageUp:
+        return -DaysInTrecena;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+CountGrid::CountGrid(QWidget *parent) : QWidget(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    // Every move draws the whole grid afresh over its own black.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void CountGrid::setSignPictures(const QStringList &resourcePaths) {
+    m_picturePaths = resourcePaths;
+    m_scaledPictures.clear();
+    update();
+}
+
+void CountGrid::setDays(int shownPosition, int todayPosition, const QString &spokenName) {
+    m_shown = shownPosition;
+    m_today = todayPosition;
+    setAccessibleName(spokenName);
+    update();
+}
+
+int CountGrid::headerWidth() const {
+    return qRound(height() / qreal(Rows) * PictureAspect);
+}
+
+QSizeF CountGrid::cellSize() const {
+    return {(width() - headerWidth()) / qreal(Columns), height() / qreal(Rows)};
+}
+
+// Edges are rounded one by one, so that neighbouring cells share theirs with no gap between.
+QRect CountGrid::cellRect(int position) const {
+    const QSizeF cell = cellSize();
+    const int column = columnOf(position);
+    const int row = rowOf(position);
+    const int left = headerWidth() + qRound(column * cell.width());
+    const int right = headerWidth() + qRound((column + 1) * cell.width());
+    const int top = qRound(row * cell.height());
+    const int bottom = qRound((row + 1) * cell.height());
+    return {left, top, right - left, bottom - top};
+}
+
+QRect CountGrid::signRect(int row) const {
+    const int top = qRound(row * cellSize().height());
+    const int bottom = qRound((row + 1) * cellSize().height());
+    return {0, top, headerWidth(), bottom - top};
+}
+
+int CountGrid::positionAt(QPoint point) const {
+    const QSizeF cell = cellSize();
+    if (point.x() < headerWidth() || point.x() >= width() || point.y() < 0 || point.y() >= height())
+        return 0;
+    const int column = std::min(Columns - 1, int((point.x() - headerWidth()) / cell.width()));
+    const int row = std::min(Rows - 1, int(point.y() / cell.height()));
+    return column * Rows + row + 1;
+}
+
+const std::vector<QPixmap> &CountGrid::signPictures() {
+    const QSize size = signRect(0).adjusted(1, 1, -1, -1).size();
+    const qreal ratio = devicePixelRatioF();
+    if (m_scaledPictures.size() == size_t(m_picturePaths.size()) && m_scaledFor == size &&
+        m_scaledRatio == ratio)
+        return m_scaledPictures;
+    m_scaledPictures.clear();
+    for (const QString &path : m_picturePaths) {
+        QPixmap picture = loadPicture(path, ratio)
+                              .scaled(size * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        picture.setDevicePixelRatio(ratio);
+        m_scaledPictures.push_back(picture);
+    }
+    m_scaledFor = size;
+    m_scaledRatio = ratio;
+    return m_scaledPictures;
+}
+
+void CountGrid::paintCell(QPainter &painter, int position) {
+    const QRect cell = cellRect(position);
+    const QRect inside = cell.adjusted(1, 1, -1, -1);
+    const bool shown = position == m_shown;
+    if (shown)
+        painter.fillRect(inside, colours::Link);
+    if (position == m_today) {
+        painter.setPen(QPen(shown ? colours::Background : colours::Text, 2));
+        painter.drawRect(QRectF(inside).adjusted(1, 1, -1, -1));
+    }
+    if (shown && hasFocus()) {
+        painter.setPen(QPen(colours::Background, 1, Qt::DotLine));
+        painter.drawRect(inside.adjusted(3, 3, -4, -4));
+    }
+    QFont font = painter.font();
+    // The first day of each trecena stands out, as the day that names it.
+    font.setBold(shown || numberAt(position) == 1);
+    painter.setFont(font);
+    painter.setPen(shown ? colours::Background : colours::Text);
+    painter.drawText(cell, Qt::AlignCenter, QString::number(numberAt(position)));
+}
+
+void CountGrid::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    painter.fillRect(rect(), colours::Background);
+    const std::vector<QPixmap> &pictures = signPictures();
+    for (int row = 0; row < Rows && row < int(pictures.size()); ++row) {
+        const QRect head = signRect(row);
+        const QPixmap &picture = pictures[row];
+        const QSize size = picture.deviceIndependentSize().toSize();
+        painter.drawPixmap(QRect(QPoint(head.center().x() - size.width() / 2 + 1,
+                                        head.center().y() - size.height() / 2 + 1),
+                                 size),
+                           picture);
+    }
+    painter.setPen(colours::Outline);
+    for (int position = 1; position <= CountLength; ++position)
+        painter.drawRect(cellRect(position).adjusted(0, 0, -1, -1));
+    for (int position = 1; position <= CountLength; ++position)
+        paintCell(painter, position);
+}
+
+void CountGrid::keyPressEvent(QKeyEvent *event) {
+    const int step = event->modifiers() & ~Qt::KeypadModifier ? 0 : stepOfKey(event->key());
+    if (!step)
+        return QWidget::keyPressEvent(event);
+    emit moveRequested(step);
+}
+
+void CountGrid::mousePressEvent(QMouseEvent *event) {
+    setFocus(Qt::MouseFocusReason);
+    const int position = positionAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && position > 0 && position != m_shown)
+        emit moveRequested(position - m_shown);
+}
+
+} // namespace tonalmatic
