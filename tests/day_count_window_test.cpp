@@ -420,6 +420,16 @@ TEST_F(DayCountWindowTest, TheGridLaysTheCountOutInColumnsOfTwentyDays) {
         EXPECT_EQ(count->positionAt(count->cellRect(position).center()), position);
 }
 
+TEST_F(DayCountWindowTest, TheCountHasTheKeyboardWhenItOpens) {
+    DayCountWindow *window = open();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    EXPECT_EQ(QApplication::focusWidget(), grid(window));
+    const qint64 solstice = window->shownDay();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    EXPECT_EQ(window->shownDay(), solstice + 1);
+}
+
 TEST_F(DayCountWindowTest, AClickOnACellMovesToThatDay) {
     DayCountWindow *window = open();
     const qint64 solstice = window->shownDay();
@@ -485,7 +495,7 @@ TEST_F(DayCountWindowTest, NamesTheClassicSignOnlyUnderTheClassicTable) {
 TEST_F(DayCountWindowTest, EscapeAndCloseCloseIt) {
     for (const bool byEscape : {true, false}) {
         QPointer<DayCountWindow> window = open();
-        QTest::qWaitForWindowExposed(window);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
         if (byEscape)
             QTest::keyClick(grid(window), Qt::Key_Escape);
         else

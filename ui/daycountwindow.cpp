@@ -307,7 +307,8 @@ DayCountWindow::DayCountWindow(const HistoricalDate &date, QWidget *parent) : QW
     m_controls.grid->setSignPictures(signPicturePaths());
     wireControls();
     showDay(fixedFromHistorical(date));
-    m_controls.date->setFocus();
+    // The count takes the keyboard, so the arrow keys walk it at once; Alt+D reaches the date.
+    m_controls.grid->setFocus();
 }
 
 void DayCountWindow::wireControls() {

@@ -10,6 +10,7 @@ is missing); anything else: failed.
 """
 
 import contextlib
+import datetime
 import pathlib
 import shutil
 import signal
@@ -28,6 +29,7 @@ RESULT = "Your reading: the day sign and the day number"
 REPORT = "The report of your reading, to print or save"
 ABOUT = "About Tonalmatic"
 LEAVING = "Before you go: support Tonalmatic, refer a friend"
+DAY_COUNT = "One day in the Aztec calendars"
 
 # What a person reads or uses must have a name a screen reader can say.
 NAMED_ROLES = {"push button", "text", "label", "combo box", "image", "page tab", "link",
@@ -496,6 +498,57 @@ def access_keys_without_window_manager(desktop):
     desktop.screenshot("back-without-window-manager")
 
 
+# The twenty signs of the count in order, beside the Maya days convertdate names from Imix' on.
+AZTEC_SIGNS = ["Cipactli", "Ehecatl", "Calli", "Cuetzpalin", "Coatl", "Miquiztli", "Mazatl",
+               "Tochtli", "Atl", "Itzcuintli", "Ozomatli", "Malinalli", "Acatl", "Ocelotl",
+               "Cuauhtli", "Cozcacuauhtli", "Ollin", "Tecpatl", "Quiahuitl", "Xochitl"]
+
+
+def spoken_day(date):
+    """What a screen reader says of the count's drawing on a Gregorian `date`, the day of the
+    count worked out apart from the program, by convertdate's Maya tzolkin."""
+    from convertdate import gregorian, mayan
+    number, maya = mayan.to_tzolkin(gregorian.to_jd(date.year, date.month, date.day))
+    sign = AZTEC_SIGNS[mayan.TZOLKIN.index(maya)]
+    return f"{number} {sign}, {date:%A} {date.day} {date:%B %Y}"
+
+
+def day_count_walked_by_keyboard(desktop):
+    """From a reading, Calendar > The Day in Its Count...: the count opens on the reading's day,
+    with its drawing in the keyboard's hands; arrow keys walk it a day at a time and Page Down
+    and Page Up a trecena at a time, across the end of a trecena, each step read as a screen
+    reader reads it."""
+    program = desktop.start_program()
+    show_reading(desktop, program, WINTER_SOLSTICE)
+    choose_from_menu(desktop, program, RESULT, "alt+c", "The Day in Its Count…", "c")
+    reader = sr()
+    window = active_window(program, DAY_COUNT)
+    day = datetime.date(2012, 12, 21)
+    assert spoken_day(day) == "4 Xochitl, Friday 21 December 2012", spoken_day(day)
+    grid = reader.get(window, called=spoken_day(day))
+    wait_for(lambda: reader.has_state(grid, reader.pyatspi.STATE_FOCUSED),
+             "the keyboard focus on the drawing of the count")
+    for name in ("4 Xochitl", "Xochiquetzal"):
+        reader.get(window, role_name="label", called=name)
+    assert_everything_named(window)
+    desktop.screenshot("day-count")
+
+    # 21 December 2012 is the fourth day of the trecena 1 Ollin; Page Down leaves it.
+    for key, days in (("Right", 1), ("Right", 1), ("Page_Down", 13), ("Left", -1),
+                      ("Page_Up", -13)):
+        desktop.keys(key)
+        day += datetime.timedelta(days=days)
+        wait_for(lambda: reader.name(grid) == spoken_day(day),
+                 f'"{spoken_day(day)}" after {key}')
+        number_and_sign = spoken_day(day).split(",")[0]
+        reader.get(window, role_name="label", called=number_and_sign)
+    desktop.screenshot("day-count-walked")
+
+    press(desktop, program, DAY_COUNT, "Escape")
+    reader.no_window(program.pid, DAY_COUNT)
+    active_window(program, RESULT)
+
+
 SCENARIOS = {
     "reading_by_keyboard": reading_by_keyboard,
     "saved_reading_opens_again": saved_reading_opens_again,
@@ -506,6 +559,7 @@ SCENARIOS = {
     "back_then_close_box": back_then_close_box,
     "second_copy_refused": second_copy_refused,
     "access_keys_without_window_manager": access_keys_without_window_manager,
+    "day_count_walked_by_keyboard": day_count_walked_by_keyboard,
 }
 NO_WINDOW_MANAGER = {"access_keys_without_window_manager"}
 
