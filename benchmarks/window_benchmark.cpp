@@ -8,10 +8,10 @@
 // the programs run by run; then, in each Tonalmatic run,
 //   (c) from the click on "Get My Aztec Astrology Sign" to the result window's first pixels,
 //   (d) from the click on "Save" in the result window to the report window's first pixels.
-// and, in runs of their own on a screen that scales by 2,
+// and, in runs of their own on a screen that scales by 1 and on one that scales by 2,
 //   (e) from the key that chooses "The Day in Its Count…" in the result window's Calendar menu to
 //       the calendar window's first pixels,
-//   (f) from a key that moves the calendar by one day to the window's next drawing.
+//   (f) from a key that moves the calendar by one day to the window's next drawing (scale 2).
 // "First pixels" is the server's first DAMAGE report for the new window; "next drawing" the
 // first after the key.
 //
@@ -330,9 +330,10 @@ std::optional<XWindow> awaitNewWindow(XSession &x, Clock::time_point since) {
     return drawn ? std::optional<XWindow>(drawn->window) : std::nullopt;
 }
 
-DayCountRun runDayCountOnce(XSession &x, const std::string &program, const PersonHome &home) {
+DayCountRun runDayCountOnce(XSession &x, const std::string &program, const PersonHome &home,
+                            int scale) {
     std::vector<std::string> environment = home.environment();
-    environment.push_back("QT_SCALE_FACTOR=2");
+    environment.push_back("QT_SCALE_FACTOR=" + std::to_string(scale));
     const XSession::Launched launched = x.launch({program}, environment);
     DayCountRun run;
     const std::optional<XSession::Mapped> mapped = x.waitForMap(launched.pid, MapTimeout);
@@ -368,14 +369,18 @@ DayCountRun runDayCountOnce(XSession &x, const std::string &program, const Perso
     return run;
 }
 
-void printDayCountFigures(const std::vector<DayCountRun> &runs) {
-    std::vector<double> opens;
+void printDayCountFigures(const std::vector<DayCountRun> &atOne,
+                          const std::vector<DayCountRun> &atTwo) {
+    const auto opens = [](const std::vector<DayCountRun> &runs) {
+        std::vector<double> values;
+        for (const DayCountRun &run : runs)
+            if (run.openMs)
+                values.push_back(*run.openMs);
+        return values;
+    };
     std::vector<double> moves;
-    for (const DayCountRun &run : runs) {
-        if (run.openMs)
-            opens.push_back(*run.openMs);
+    for (const DayCountRun &run : atTwo)
         moves.insert(moves.end(), run.moveMs.begin(), run.moveMs.end());
-    }
     const auto print = [](const char *label, const std::vector<double> &values, size_t of,
                           double targetMs) {
         if (values.empty()) {
@@ -386,8 +391,10 @@ void printDayCountFigures(const std::vector<DayCountRun> &runs) {
         std::printf("%-44s %8.1f ms  (%zu of %zu)          target < %.0f ms   %s\n", label, m,
                     values.size(), of, targetMs, verdict(m < targetMs));
     };
-    print("(e) calendar: key to window drawn, scale 2", opens, runs.size(), DayCountTargetMs);
-    print("(f) a day's move: key to repaint, scale 2", moves, runs.size() * DayMovesPerRun,
+    print("(e) calendar: key to window drawn, scale 1", opens(atOne), atOne.size(),
+          DayCountTargetMs);
+    print("    the same at scale 2", opens(atTwo), atTwo.size(), DayCountTargetMs);
+    print("(f) a day's move: key to repaint, scale 2", moves, atTwo.size() * DayMovesPerRun,
           DayMoveTargetMs);
 }
 
@@ -459,11 +466,15 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "window_benchmark: %s\n", doubled.error().c_str());
         return 1;
     }
-    std::vector<DayCountRun> dayCountRuns;
+    std::vector<DayCountRun> atOne;
+    std::vector<DayCountRun> atTwo;
     for (int run = 0; run < options->runs; ++run) {
-        dayCountRuns.push_back(runDayCountOnce(doubled, options->program, tonalmatic.keptHome));
-        tonalmatic.keptHome.forgetEndedProgram();
+        for (const int scale : {1, 2}) {
+            (scale == 1 ? atOne : atTwo)
+                .push_back(runDayCountOnce(doubled, options->program, tonalmatic.keptHome, scale));
+            tonalmatic.keptHome.forgetEndedProgram();
+        }
     }
-    printDayCountFigures(dayCountRuns);
+    printDayCountFigures(atOne, atTwo);
     return 0;
 }

@@ -150,6 +150,25 @@ QPixmap loadPicture(const QString &resourcePath, qreal devicePixelRatio) {
     return readPicture(resourcePath);
 }
 
+QPixmap loadPictureToFit(const QString &resourcePath, QSize size, qreal devicePixelRatio) {
+    const QSize wanted = size * devicePixelRatio;
+    QImageReader reader(resourcePath, QFileInfo(resourcePath).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    if (wanted.isEmpty())
+        return {};
+    if (reader.size().width() < wanted.width() || reader.size().height() < wanted.height()) {
+        const QString sharp = atTwiceTheSize(resourcePath);
+        if (QFileInfo::exists(sharp)) {
+            reader.setFileName(sharp);
+            reader.setFormat(QFileInfo(resourcePath).suffix().toLatin1());
+        }
+    }
+    reader.setScaledSize(reader.size().scaled(wanted, Qt::KeepAspectRatio));
+    QPixmap picture = QPixmap::fromImage(reader.read());
+    picture.setDevicePixelRatio(devicePixelRatio);
+    return picture;
+}
+
 QIcon programIcon() {
     return QIcon(new ProgramIconEngine(rendered::iconSizes));
 }

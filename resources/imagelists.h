@@ -34,6 +34,10 @@ std::optional<QString> findPicture(const ImageList &list, const QString &key);
 // before the suffix) where the screen's device pixel ratio asks for more than one pixel per unit.
 // Either way it measures the same in layout units: see QPixmap::deviceIndependentSize().
 QPixmap loadPicture(const QString &resourcePath, qreal devicePixelRatio);
+// The picture scaled to fit `size` (layout units, aspect kept) on a screen of `devicePixelRatio`,
+// decoded straight to that size from the smaller rendering that is large enough: a small picture
+// costs a fraction of decoding a large one whole.
+QPixmap loadPictureToFit(const QString &resourcePath, QSize size, qreal devicePixelRatio);
 
 // The picture at `resourcePath`, read as the format its suffix names and nothing else.
 QPixmap readPicture(const QString &resourcePath);

@@ -113,10 +113,7 @@ const std::vector<QPixmap> &CountGrid::signPictures() {
         return m_scaledPictures;
     m_scaledPictures.clear();
     for (const QString &path : m_picturePaths) {
-        QPixmap picture = loadPicture(path, ratio)
-                              .scaled(size * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        picture.setDevicePixelRatio(ratio);
-        m_scaledPictures.push_back(picture);
+        m_scaledPictures.push_back(loadPictureToFit(path, size, ratio));
     }
     m_scaledFor = size;
     m_scaledRatio = ratio;
