@@ -24,15 +24,10 @@ constexpr qint64 floorMod(qint64 a, qint64 b) {
 constexpr bool isJulianLeap(int year) {
     return floorMod(year, 4) == 0;
 }
-constexpr bool isGregorianLeap(int year) {
-    return (floorMod(year, 4) == 0 && floorMod(year, 100) != 0) || floorMod(year, 400) == 0;
-}
 
 constexpr qint64 GregorianEpoch = 1;
 // 1 January of year 1 in the Julian calendar is 30 December of year 0 in the Gregorian.
 constexpr qint64 JulianEpoch = -1;
-
-constexpr std::array<int, 12> MonthLengths = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 // Days before the first of `month` in a year, as if every February had 30 days, then corrected.
 constexpr qint64 daysBeforeMonth(int month, bool leap) {
@@ -79,7 +74,7 @@ qint64 fixedFromGregorian(const HistoricalDate &date) {
     const qint64 priorYears = date.year - 1;
     return GregorianEpoch - 1 + 365 * priorYears + floorDiv(priorYears, 4) -
            floorDiv(priorYears, 100) + floorDiv(priorYears, 400) +
-           daysBeforeMonth(date.month, isGregorianLeap(date.year)) + date.day;
+           daysBeforeMonth(date.month, isLeapYear(date.year)) + date.day;
 }
 
 namespace {
@@ -113,7 +108,7 @@ HistoricalDate gregorianFromFixed(qint64 fixed) {
     // The last day of a leap year ends a four-hundred or four-year cycle without a new year.
     const qint64 completed = 400 * n400 + 100 * n100 + 4 * n4 + n1;
     const int year = static_cast<int>(n100 == 4 || n1 == 4 ? completed : completed + 1);
-    return monthAndDay(fixed, year, isGregorianLeap(year), fixedFromGregorian);
+    return monthAndDay(fixed, year, isLeapYear(year), fixedFromGregorian);
 }
 
 qint64 fixedFromHistorical(const HistoricalDate &date) {
@@ -121,8 +116,12 @@ qint64 fixedFromHistorical(const HistoricalDate &date) {
     return gregorian >= ReformDay ? gregorian : fixedFromJulian(date);
 }
 
+bool isJulianDay(qint64 fixed) {
+    return fixed < ReformDay;
+}
+
 HistoricalDate historicalFromFixed(qint64 fixed) {
-    return fixed >= ReformDay ? gregorianFromFixed(fixed) : julianFromFixed(fixed);
+    return isJulianDay(fixed) ? julianFromFixed(fixed) : gregorianFromFixed(fixed);
 }
 
 DateRefusal checkHistoricalDate(const HistoricalDate &date) {
@@ -133,8 +132,9 @@ DateRefusal checkHistoricalDate(const HistoricalDate &date) {
     if (date.year == 1582 && date.month == 10 && date.day >= 5 && date.day <= 14)
         return DateRefusal::LostInReform;
     const bool gregorian = fixedFromGregorian(date) >= ReformDay;
-    const bool leap = gregorian ? isGregorianLeap(date.year) : isJulianLeap(date.year);
-    const int length = MonthLengths[date.month - 1] + (date.month == 2 && leap ? 1 : 0);
+    const bool leap = gregorian ? isLeapYear(date.year) : isJulianLeap(date.year);
+    const int length =
+        date.month == 2 ? (leap ? 29 : 28) : int(MonthTable[size_t(date.month - 1)].days);
     return date.day > length ? DateRefusal::NoSuchDay : DateRefusal::None;
 }
 

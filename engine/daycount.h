@@ -42,6 +42,8 @@ HistoricalDate gregorianFromFixed(qint64 fixed);
 // The date must pass checkHistoricalDate.
 qint64 fixedFromHistorical(const HistoricalDate &date);
 HistoricalDate historicalFromFixed(qint64 fixed);
+// Whether the day falls before 15 October 1582, so that its date is written in the Julian calendar.
+bool isJulianDay(qint64 fixed);
 
 // A day in the 260-day count (tonalpohualli) and in the 365-day year (xiuhpohualli).
 struct DayInCount {

@@ -128,10 +128,6 @@ qint64 lastDay() {
     return fixedFromHistorical({LastHistoricalYear, 12, 31});
 }
 
-bool isJulian(qint64 fixed) {
-    return fixed < fixedFromGregorian({1582, 10, 15});
-}
-
 QString dateText(const HistoricalDate &date) {
     return QStringLiteral("%1 %2 %3")
         .arg(date.day)
@@ -147,7 +143,7 @@ QString dateText(qint64 fixed) {
 QString weekdayText(qint64 fixed) {
     const int weekday = int(((fixed % 7) + 7) % 7);
     QString text = WeekdayNames[weekday] + QLatin1Char(' ') + dateText(fixed);
-    if (isJulian(fixed))
+    if (isJulianDay(fixed))
         text += QStringLiteral(" (Julian)");
     return text;
 }
