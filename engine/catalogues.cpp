@@ -1,7 +1,10 @@
 #include "engine/catalogues.h"
 
 #include "engine/cataloguetexts.h"
+#include "engine/language.h"
 #include "engine/picturekeys.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -26,39 +29,48 @@ DaySignRows withPicturesNamedAsShown(DaySignRows rows) {
     return rows;
 }
 
-} // namespace
+// The words of the day-sign tables, read in the language of the catalogues.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(DaySigns)
+};
 
-const std::array<DaySignRow, DayNameCount> &DaySignCatalogue() {
+DaySignRows classicRows() {
     namespace sign = texts::daysigns;
     namespace god = texts::gods;
     namespace signKey = picturekeys::daysign;
     namespace godKey = picturekeys::daysigngod;
     const auto &key = mayanDayNames();
     // clang-format off
-    static const DaySignRows rows = withPicturesNamedAsShown({{
-        {key[0], u"Witty and demonstrative"_s, u"Aligator"_s, signKey::ollin(), sign::ollin(), godKey::huehuecoyotl(), god::huehuecoyotl()},
-        {key[1], u"Careful and useful"_s, u"Wind"_s, signKey::cozcacuahtli(), sign::cozcacuahtli(), godKey::chalchihuitlicue(), god::chalchihuitlicue()},
-        {key[2], u"Crusading and wise"_s, u"House"_s, signKey::cuauhti(), sign::cuauhti(), godKey::tecciztecatl(), god::tecciztecatl()},
-        {key[3], u"Introvert and intelligent"_s, u"Lizard"_s, signKey::ocelotl(), sign::ocelotl(), godKey::tlaloc(), god::tlaloc()},
-        {key[4], u"Free and independent"_s, u"Serpent"_s, signKey::acatl(), sign::acatl(), godKey::mayahuel(), god::mayahuel()},
-        {key[5], u"Knowledgeable and authoritative"_s, u"Death"_s, signKey::malinalli(), sign::malinalli(), godKey::xiuhtecuhtli(), god::xiuhtecuhtli()},
-        {key[6], u"Practical and intellectual"_s, u"Deer"_s, signKey::ozomatli(), sign::ozomatli(), godKey::mictlantecuhtli(), god::mictlantecuhtli()},
-        {key[7], u"Romantic and self sufficient"_s, u"Rabbit"_s, signKey::itzcuintli(), sign::itzcuintli(), godKey::xochipili(), god::xochipili()},
-        {key[8], u"Healing and helpful"_s, u"Water"_s, signKey::atl(), sign::atl(), godKey::patecatl(), god::patecatl()},
-        {key[9], u"Affectionate and creative"_s, u"Dog"_s, signKey::tochtli(), sign::tochtli(), godKey::tezcatlipoca(), god::tezcatlipoca()},
-        {key[10], u"Protective and dominating"_s, u"Monkey"_s, signKey::mazatl(), sign::mazatl(), godKey::tlazolteotl(), god::tlazolteotl()},
-        {key[11], u"Clever, lively, and multifaceted"_s, u"Grass"_s, signKey::miquiztli(), sign::miquiztli(), godKey::xipe_totec(), god::xipe_totec()},
-        {key[12], u"Conservative and thoughtful"_s, u"Reed"_s, signKey::coatl(), sign::coatl(), godKey::itzpapalotl(), god::itzpapalotl()},
-        {key[13], u"Sexual, dynamic and energetic"_s, u"Ocelot"_s, signKey::cuetzpallin(), sign::cuetzpallin(), godKey::xolotl(), god::xolotl()},
-        {key[14], u"Forceful, powerful and charismatic"_s, u"Eagle"_s, signKey::calli(), sign::calli(), godKey::chalchihuihtotolin(), god::chalchihuihtotolin()},
-        {key[15], u"Helpful and sacrificing"_s, u"Vulture"_s, signKey::ehecatl(), sign::ehecatl(), godKey::tonatiuh(), god::tonatiuh()},
-        {key[16], u"Nomadic and cooperative"_s, u"Earthquake"_s, signKey::cipactli(), sign::cipactli(), godKey::xochiquetzal(), god::xochiquetzal()},
-        {key[17], u"Witty and jolly"_s, u"Knife"_s, signKey::xochital(), sign::xochital(), godKey::tonacatecuhtli(), god::tonacatecuhtli()},
-        {key[18], u"Emotional and imaginative"_s, u"Rain"_s, signKey::quiahuitl(), sign::quiahuitl(), godKey::quetzalcoatl(), god::quetzalcoatl()},
-        {key[19], u"Helpful and loyal"_s, u"Flower"_s, signKey::tecpatl(), sign::tecpatl(), godKey::tepeyollotl(), god::tepeyollotl()},
+    return withPicturesNamedAsShown({{
+        {key[0], Words::tr("Witty and demonstrative"), Words::tr("Aligator"), signKey::ollin(), sign::ollin(), godKey::huehuecoyotl(), god::huehuecoyotl()},
+        {key[1], Words::tr("Careful and useful"), Words::tr("Wind"), signKey::cozcacuahtli(), sign::cozcacuahtli(), godKey::chalchihuitlicue(), god::chalchihuitlicue()},
+        {key[2], Words::tr("Crusading and wise"), Words::tr("House"), signKey::cuauhti(), sign::cuauhti(), godKey::tecciztecatl(), god::tecciztecatl()},
+        {key[3], Words::tr("Introvert and intelligent"), Words::tr("Lizard"), signKey::ocelotl(), sign::ocelotl(), godKey::tlaloc(), god::tlaloc()},
+        {key[4], Words::tr("Free and independent"), Words::tr("Serpent"), signKey::acatl(), sign::acatl(), godKey::mayahuel(), god::mayahuel()},
+        {key[5], Words::tr("Knowledgeable and authoritative"), Words::tr("Death"), signKey::malinalli(), sign::malinalli(), godKey::xiuhtecuhtli(), god::xiuhtecuhtli()},
+        {key[6], Words::tr("Practical and intellectual"), Words::tr("Deer"), signKey::ozomatli(), sign::ozomatli(), godKey::mictlantecuhtli(), god::mictlantecuhtli()},
+        {key[7], Words::tr("Romantic and self sufficient"), Words::tr("Rabbit"), signKey::itzcuintli(), sign::itzcuintli(), godKey::xochipili(), god::xochipili()},
+        {key[8], Words::tr("Healing and helpful"), Words::tr("Water"), signKey::atl(), sign::atl(), godKey::patecatl(), god::patecatl()},
+        {key[9], Words::tr("Affectionate and creative"), Words::tr("Dog"), signKey::tochtli(), sign::tochtli(), godKey::tezcatlipoca(), god::tezcatlipoca()},
+        {key[10], Words::tr("Protective and dominating"), Words::tr("Monkey"), signKey::mazatl(), sign::mazatl(), godKey::tlazolteotl(), god::tlazolteotl()},
+        {key[11], Words::tr("Clever, lively, and multifaceted"), Words::tr("Grass"), signKey::miquiztli(), sign::miquiztli(), godKey::xipe_totec(), god::xipe_totec()},
+        {key[12], Words::tr("Conservative and thoughtful"), Words::tr("Reed"), signKey::coatl(), sign::coatl(), godKey::itzpapalotl(), god::itzpapalotl()},
+        {key[13], Words::tr("Sexual, dynamic and energetic"), Words::tr("Ocelot"), signKey::cuetzpallin(), sign::cuetzpallin(), godKey::xolotl(), god::xolotl()},
+        {key[14], Words::tr("Forceful, powerful and charismatic"), Words::tr("Eagle"), signKey::calli(), sign::calli(), godKey::chalchihuihtotolin(), god::chalchihuihtotolin()},
+        {key[15], Words::tr("Helpful and sacrificing"), Words::tr("Vulture"), signKey::ehecatl(), sign::ehecatl(), godKey::tonatiuh(), god::tonatiuh()},
+        {key[16], Words::tr("Nomadic and cooperative"), Words::tr("Earthquake"), signKey::cipactli(), sign::cipactli(), godKey::xochiquetzal(), god::xochiquetzal()},
+        {key[17], Words::tr("Witty and jolly"), Words::tr("Knife"), signKey::xochital(), sign::xochital(), godKey::tonacatecuhtli(), god::tonacatecuhtli()},
+        {key[18], Words::tr("Emotional and imaginative"), Words::tr("Rain"), signKey::quiahuitl(), sign::quiahuitl(), godKey::quetzalcoatl(), god::quetzalcoatl()},
+        {key[19], Words::tr("Helpful and loyal"), Words::tr("Flower"), signKey::tecpatl(), sign::tecpatl(), godKey::tepeyollotl(), god::tepeyollotl()},
     }});
     // clang-format on
-    return rows;
+}
+
+} // namespace
+
+const std::array<DaySignRow, DayNameCount> &DaySignCatalogue() {
+    static PerLanguage<DaySignRows> rows(classicRows);
+    return rows.current();
 }
 
 namespace {
@@ -68,7 +80,7 @@ namespace {
 struct TraditionalSign {
     QString signPicture;
     const char16_t *sign;
-    const char16_t *english;
+    QString english;
     QString godPicture;
     const char16_t *god;
 };
@@ -82,26 +94,26 @@ std::array<TraditionalSign, DayNameCount> traditionalSigns() {
     namespace godKey = picturekeys::daysigngod;
     // clang-format off
     return {{
-        {signKey::cipactli(), u"Cipactli", u"Crocodile", godKey::tonacatecuhtli(), u"Tonacatecuhtli"},
-        {signKey::ehecatl(), u"Ehecatl", u"Wind", godKey::quetzalcoatl(), u"Quetzalcoatl"},
-        {signKey::calli(), u"Calli", u"House", godKey::tepeyollotl(), u"Tepeyollotl"},
-        {signKey::cuetzpallin(), u"Cuetzpalin", u"Lizard", godKey::huehuecoyotl(), u"Huehuecoyotl"},
-        {signKey::coatl(), u"Coatl", u"Serpent", godKey::chalchihuitlicue(), u"Chalchiuhtlicue"},
-        {signKey::miquiztli(), u"Miquiztli", u"Death", godKey::tecciztecatl(), u"Tecciztecatl"},
-        {signKey::mazatl(), u"Mazatl", u"Deer", godKey::tlaloc(), u"Tlaloc"},
-        {signKey::tochtli(), u"Tochtli", u"Rabbit", godKey::mayahuel(), u"Mayahuel"},
-        {signKey::atl(), u"Atl", u"Water", godKey::xiuhtecuhtli(), u"Xiuhtecuhtli"},
-        {signKey::itzcuintli(), u"Itzcuintli", u"Dog", godKey::mictlantecuhtli(), u"Mictlantecuhtli"},
-        {signKey::ozomatli(), u"Ozomatli", u"Monkey", godKey::xochipili(), u"Xochipilli"},
-        {signKey::malinalli(), u"Malinalli", u"Grass", godKey::patecatl(), u"Patecatl"},
-        {signKey::acatl(), u"Acatl", u"Reed", godKey::tezcatlipoca(), u"Tezcatlipoca"},
-        {signKey::ocelotl(), u"Ocelotl", u"Jaguar", godKey::tlazolteotl(), u"Tlazolteotl"},
-        {signKey::cuauhti(), u"Cuauhtli", u"Eagle", godKey::xipe_totec(), u"Xipe Totec"},
-        {signKey::cozcacuahtli(), u"Cozcacuauhtli", u"Vulture", godKey::itzpapalotl(), u"Itzpapalotl"},
-        {signKey::ollin(), u"Ollin", u"Movement", godKey::xolotl(), u"Xolotl"},
-        {signKey::tecpatl(), u"Tecpatl", u"Flint Knife", godKey::chalchihuihtotolin(), u"Chalchiuhtotolin"},
-        {signKey::quiahuitl(), u"Quiahuitl", u"Rain", godKey::tonatiuh(), u"Tonatiuh"},
-        {signKey::xochital(), u"Xochitl", u"Flower", godKey::xochiquetzal(), u"Xochiquetzal"},
+        {signKey::cipactli(), u"Cipactli", Words::tr("Crocodile"), godKey::tonacatecuhtli(), u"Tonacatecuhtli"},
+        {signKey::ehecatl(), u"Ehecatl", Words::tr("Wind"), godKey::quetzalcoatl(), u"Quetzalcoatl"},
+        {signKey::calli(), u"Calli", Words::tr("House"), godKey::tepeyollotl(), u"Tepeyollotl"},
+        {signKey::cuetzpallin(), u"Cuetzpalin", Words::tr("Lizard"), godKey::huehuecoyotl(), u"Huehuecoyotl"},
+        {signKey::coatl(), u"Coatl", Words::tr("Serpent"), godKey::chalchihuitlicue(), u"Chalchiuhtlicue"},
+        {signKey::miquiztli(), u"Miquiztli", Words::tr("Death"), godKey::tecciztecatl(), u"Tecciztecatl"},
+        {signKey::mazatl(), u"Mazatl", Words::tr("Deer"), godKey::tlaloc(), u"Tlaloc"},
+        {signKey::tochtli(), u"Tochtli", Words::tr("Rabbit"), godKey::mayahuel(), u"Mayahuel"},
+        {signKey::atl(), u"Atl", Words::tr("Water"), godKey::xiuhtecuhtli(), u"Xiuhtecuhtli"},
+        {signKey::itzcuintli(), u"Itzcuintli", Words::tr("Dog"), godKey::mictlantecuhtli(), u"Mictlantecuhtli"},
+        {signKey::ozomatli(), u"Ozomatli", Words::tr("Monkey"), godKey::xochipili(), u"Xochipilli"},
+        {signKey::malinalli(), u"Malinalli", Words::tr("Grass"), godKey::patecatl(), u"Patecatl"},
+        {signKey::acatl(), u"Acatl", Words::tr("Reed"), godKey::tezcatlipoca(), u"Tezcatlipoca"},
+        {signKey::ocelotl(), u"Ocelotl", Words::tr("Jaguar"), godKey::tlazolteotl(), u"Tlazolteotl"},
+        {signKey::cuauhti(), u"Cuauhtli", Words::tr("Eagle"), godKey::xipe_totec(), u"Xipe Totec"},
+        {signKey::cozcacuahtli(), u"Cozcacuauhtli", Words::tr("Vulture"), godKey::itzpapalotl(), u"Itzpapalotl"},
+        {signKey::ollin(), u"Ollin", Words::tr("Movement"), godKey::xolotl(), u"Xolotl"},
+        {signKey::tecpatl(), u"Tecpatl", Words::tr("Flint Knife"), godKey::chalchihuihtotolin(), u"Chalchiuhtotolin"},
+        {signKey::quiahuitl(), u"Quiahuitl", Words::tr("Rain"), godKey::tonatiuh(), u"Tonatiuh"},
+        {signKey::xochital(), u"Xochitl", Words::tr("Flower"), godKey::xochiquetzal(), u"Xochiquetzal"},
     }};
     // clang-format on
 }
@@ -126,7 +138,7 @@ DaySignRow traditionalRow(const QString &mayanDay, const TraditionalSign &sign) 
     const QString godName = QString::fromUtf16(sign.god);
     return {mayanDay,
             ofSign.DaySignKeywords,
-            QString::fromUtf16(sign.english),
+            sign.english,
             QString::fromUtf16(sign.sign),
             ofSign.DaySignDescription,
             godName,
@@ -135,32 +147,36 @@ DaySignRow traditionalRow(const QString &mayanDay, const TraditionalSign &sign) 
             sign.godPicture};
 }
 
+DaySignRows traditionalRows() {
+    DaySignRows built;
+    const auto signs = traditionalSigns();
+    for (int place = 0; place < DayNameCount; ++place) {
+        const int row = (CipactliMayanIndex + place) % DayNameCount;
+        built[row] = traditionalRow(mayanDayNames()[row], signs[place]);
+    }
+    return built;
+}
+
 } // namespace
 
 const std::array<DaySignRow, DayNameCount> &TraditionalDaySignCatalogue() {
-    static const DaySignRows rows = [] {
-        DaySignRows built;
-        const auto signs = traditionalSigns();
-        for (int place = 0; place < DayNameCount; ++place) {
-            const int row = (CipactliMayanIndex + place) % DayNameCount;
-            built[row] = traditionalRow(mayanDayNames()[row], signs[place]);
-        }
-        return built;
-    }();
-    return rows;
+    static PerLanguage<DaySignRows> rows(traditionalRows);
+    return rows.current();
 }
 
 const std::array<DaySignRow, DayNameCount> &daySignCatalogue(DaySignTable table) {
     return table == DaySignTable::Traditional ? TraditionalDaySignCatalogue() : DaySignCatalogue();
 }
 
-const std::array<DayNoRow, DayNumberCount> &DayNoCatalogue() {
+namespace {
+
+std::array<DayNoRow, DayNumberCount> dayNoRows() {
     namespace number = texts::daynumbers;
     namespace god = texts::gods;
     namespace numberKey = picturekeys::dayno;
     namespace godKey = picturekeys::daynogod;
     // clang-format off
-    static const std::array<DayNoRow, DayNumberCount> rows = {{
+    return {{
         {numberKey::_1(), number::ce(), godKey::xiuhtecuhtli(), god::xiuhtecuhtli(), god::xiuhtecuhtli()},
         {numberKey::_2(), number::ome(), godKey::tlaltecuhtli(), god::tlaltecuhtli(), god::tlaltecuhtli()},
         // The first text of number 3 has always been that of Chalmecatecuhtli.
@@ -177,7 +193,13 @@ const std::array<DayNoRow, DayNumberCount> &DayNoCatalogue() {
         {numberKey::_13(), number::mahtlactli_omei(), godKey::citlalicue(), god::citlalicue(), god::citlalicue()},
     }};
     // clang-format on
-    return rows;
+}
+
+} // namespace
+
+const std::array<DayNoRow, DayNumberCount> &DayNoCatalogue() {
+    static PerLanguage<std::array<DayNoRow, DayNumberCount>> rows(dayNoRows);
+    return rows.current();
 }
 
 const DaySignRow *findDaySignRow(const QString &mayanDay, DaySignTable table) {

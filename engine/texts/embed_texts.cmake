@@ -1,12 +1,27 @@
 # Turns the text files under TEXT_DIR into C++ functions returning string literals, so the
 # texts stay editable as plain files yet the program reads no file at run time.
-#   <folder>/<name>.txt  ->  QString tonalmatic::texts::<folder>::<name>()
+#   <folder>/<name>.txt     ->  QString tonalmatic::texts::<folder>::<name>()
+#   es/<folder>/<name>.txt  ->  the same text in Spanish, which the function returns while the
+#                               catalogues speak Spanish (engine/language.h); a text not yet
+#                               written in Spanish is given in English.
 # A file ends with one newline, which is dropped; any inner newline becomes CR LF.
 file(GLOB_RECURSE text_files RELATIVE "${TEXT_DIR}" "${TEXT_DIR}/*.txt")
+list(FILTER text_files EXCLUDE REGEX "^es/")
 list(SORT text_files)
 
 set(header "// Generated from engine/texts; edit the text files instead.\n#pragma once\n#include <QString>\n")
-set(source "// Generated from engine/texts; edit the text files instead.\n#include \"engine/cataloguetexts.h\"\n")
+set(source "// Generated from engine/texts; edit the text files instead.\n#include \"engine/cataloguetexts.h\"\n#include \"engine/language.h\"\n")
+
+# The C++ literal of the text in `file`.
+function(text_literal file out)
+  file(READ "${file}" text)
+  string(REGEX REPLACE "\r?\n$" "" text "${text}")
+  string(REPLACE "\r\n" "\n" text "${text}")
+  string(REPLACE "\\" "\\\\" text "${text}")
+  string(REPLACE "\"" "\\\"" text "${text}")
+  string(REPLACE "\n" "\\r\\n" text "${text}")
+  set(${out} "QStringLiteral(\"${text}\")" PARENT_SCOPE)
+endfunction()
 
 foreach(relative IN LISTS text_files)
   get_filename_component(folder "${relative}" DIRECTORY)
@@ -14,15 +29,15 @@ foreach(relative IN LISTS text_files)
   string(MAKE_C_IDENTIFIER "${name}" name)
   string(MAKE_C_IDENTIFIER "${folder}" folder)
 
-  file(READ "${TEXT_DIR}/${relative}" text)
-  string(REGEX REPLACE "\r?\n$" "" text "${text}")
-  string(REPLACE "\r\n" "\n" text "${text}")
-  string(REPLACE "\\" "\\\\" text "${text}")
-  string(REPLACE "\"" "\\\"" text "${text}")
-  string(REPLACE "\n" "\\r\\n" text "${text}")
+  text_literal("${TEXT_DIR}/${relative}" english)
+  set(body "return ${english};")
+  if(EXISTS "${TEXT_DIR}/es/${relative}")
+    text_literal("${TEXT_DIR}/es/${relative}" spanish)
+    set(body "if (textLanguage() == Language::Spanish) return ${spanish}; ${body}")
+  endif()
 
   string(APPEND header "namespace tonalmatic::texts::${folder} { QString ${name}(); }\n")
-  string(APPEND source "QString tonalmatic::texts::${folder}::${name}() { return QStringLiteral(\"${text}\"); }\n")
+  string(APPEND source "QString tonalmatic::texts::${folder}::${name}() { ${body} }\n")
 endforeach()
 
 file(WRITE "${OUTPUT_DIR}/cataloguetexts.h.new" "${header}")

@@ -1,0 +1,35 @@
+# Runs lupdate over the code on a copy of each translation source and fails on any entry it
+# leaves unfinished (a string added or changed without its translation) or vanished (a
+# translation the code no longer asks for): a string cannot land untranslated.
+#   cmake -DLUPDATE=... -DSOURCE_DIR=... -DWORK_DIR=... -DTS_FILES="a.ts;b.ts" -P translations_test.cmake
+file(MAKE_DIRECTORY "${WORK_DIR}")
+set(failures "")
+foreach(ts IN LISTS TS_FILES)
+  get_filename_component(name "${ts}" NAME)
+  set(copy "${WORK_DIR}/${name}")
+  file(COPY_FILE "${ts}" "${copy}")
+  execute_process(
+    COMMAND "${CMAKE_COMMAND}" -DLUPDATE=${LUPDATE} -DSOURCE_DIR=${SOURCE_DIR} -DTS_FILE=${copy}
+            -DKEEP_VANISHED=ON -P "${SOURCE_DIR}/resources/translations/lupdate.cmake"
+    RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    string(APPEND failures "lupdate failed on ${name}\n")
+    continue()
+  endif()
+  file(STRINGS "${copy}" lines)
+  set(context "")
+  set(source "")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "<name>(.*)</name>")
+      set(context "${CMAKE_MATCH_1}")
+    elseif(line MATCHES "<source>(.*)")
+      set(source "${CMAKE_MATCH_1}")
+    elseif(line MATCHES "type=\"(unfinished|vanished|obsolete)\"")
+      string(APPEND failures "${name}: ${CMAKE_MATCH_1} in ${context}: ${source}\n")
+    endif()
+  endforeach()
+endforeach()
+if(failures)
+  message(FATAL_ERROR "Translations out of step with the code (run the update_translations "
+                      "target, then translate):\n${failures}")
+endif()
