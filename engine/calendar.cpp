@@ -1,5 +1,9 @@
 #include "engine/calendar.h"
 
+#include "engine/language.h"
+
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace tonalmatic {
@@ -51,18 +55,18 @@ constexpr int DaysFromMarchToMarchModCount = 105;
 const YearTableType YearTable = buildYearTable();
 
 const std::array<MonthRow, 12> MonthTable = {{
-    {u"January", 46, 31},
-    {u"February", 77, 29},
-    {u"March", 0, 31},
-    {u"April", 31, 30},
-    {u"May", 61, 31},
-    {u"June", 92, 30},
-    {u"July", 122, 31},
-    {u"August", 153, 31},
-    {u"September", 184, 30},
-    {u"October", 214, 31},
-    {u"November", 245, 30},
-    {u"December", 15, 31},
+    {QT_TRANSLATE_NOOP("Months", "January"), 46, 31},
+    {QT_TRANSLATE_NOOP("Months", "February"), 77, 29},
+    {QT_TRANSLATE_NOOP("Months", "March"), 0, 31},
+    {QT_TRANSLATE_NOOP("Months", "April"), 31, 30},
+    {QT_TRANSLATE_NOOP("Months", "May"), 61, 31},
+    {QT_TRANSLATE_NOOP("Months", "June"), 92, 30},
+    {QT_TRANSLATE_NOOP("Months", "July"), 122, 31},
+    {QT_TRANSLATE_NOOP("Months", "August"), 153, 31},
+    {QT_TRANSLATE_NOOP("Months", "September"), 184, 30},
+    {QT_TRANSLATE_NOOP("Months", "October"), 214, 31},
+    {QT_TRANSLATE_NOOP("Months", "November"), 245, 30},
+    {QT_TRANSLATE_NOOP("Months", "December"), 15, 31},
 }};
 
 const std::array<qint8, CountLength> DayNoTable = buildDayNoTable();
@@ -85,10 +89,20 @@ const QStringList &monthNames() {
     static const QStringList names = [] {
         QStringList list;
         for (const MonthRow &month : MonthTable)
-            list << QString::fromUtf16(month.name);
+            list << QString::fromLatin1(month.name);
         return list;
     }();
     return names;
+}
+
+const QStringList &shownMonthNames() {
+    static PerLanguage<QStringList> names([] {
+        QStringList list;
+        for (const MonthRow &month : MonthTable)
+            list << QCoreApplication::translate("Months", month.name);
+        return list;
+    });
+    return names.current();
 }
 
 std::optional<int> monthIndex(const QString &name) {

@@ -21,7 +21,7 @@ extern const YearTableType YearTable;
 
 // Each month's offsets rise by one a day from the offset of its first day.
 struct MonthRow {
-    const char16_t *name;
+    const char *name; // English, as reading files keep it
     qint16 firstDayOffset;
     qint16 days; // February is counted with 29
 };
@@ -37,6 +37,9 @@ inline constexpr int FebruaryIndex = 1;
 
 // English month names in calendar order; the month lists show them and readings store them.
 const QStringList &monthNames();
+// The same names as the program shows them, in the language it speaks (engine/language.h); a
+// window shows these and keeps the English name of the month chosen.
+const QStringList &shownMonthNames();
 // 0 for January ... 11 for December; nullopt unless `name` is exactly one of the twelve.
 std::optional<int> monthIndex(const QString &name);
 
