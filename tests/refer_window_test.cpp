@@ -30,11 +30,11 @@ TEST(ReferFriendWording, TextsHaveTheirLengthsAndOpenings) {
         const char *opening;
     };
     const Expected texts[] = {
-        {wording::SupportAppeals[0], 227, "Programs like this one can only be"},
-        {wording::SupportAppeals[1], 211, "Please visit our community site regularly"},
-        {wording::SupportAppeals[2], 160, "Our community site is a free online discussion forum"},
-        {wording::SupportAppeals[3], 196, "Our community site needs your help"},
-        {wording::OtherPrograms, 615, "If you have enjoyed this software you will"},
+        {wording::supportAppeals()[0], 227, "Programs like this one can only be"},
+        {wording::supportAppeals()[1], 211, "Please visit our community site regularly"},
+        {wording::supportAppeals()[2], 160, "Our community site is a free online discussion forum"},
+        {wording::supportAppeals()[3], 196, "Our community site needs your help"},
+        {wording::otherPrograms(), 615, "If you have enjoyed this software you will"},
     };
     for (const Expected &e : texts) {
         EXPECT_EQ(e.text.size(), e.length) << e.opening;
@@ -95,7 +95,7 @@ TEST_F(ReferFriendWindowTest, CaptionsColoursAndType) {
               QStringLiteral("Refer A Friend &Now"));
     EXPECT_EQ(window->findChild<QLabel *>("lblGoToHome")->text(),
               QStringLiteral("Click Here To Visit Halvaneware"));
-    EXPECT_EQ(window->findChild<QLabel *>("Label3")->text(), wording::OtherPrograms);
+    EXPECT_EQ(window->findChild<QLabel *>("Label3")->text(), wording::otherPrograms());
     EXPECT_TRUE(window->findChild<QCheckBox *>("Check1")->text().contains(mainSiteHost()));
     EXPECT_FALSE(window->findChild<QCheckBox *>("Check1")->isChecked());
 
@@ -195,7 +195,7 @@ TEST_F(ReferFriendWindowTest, EachMakingDrawsOneOfTheFourAppeals) {
     const double draws[] = {0.0, 0.26, 0.5, 0.99};
     for (int k = 0; k < 4; ++k) {
         ReferFriendWindow *window = open(draws[k]);
-        EXPECT_EQ(window->findChild<QLabel *>("Label2")->text(), wording::SupportAppeals[k]);
+        EXPECT_EQ(window->findChild<QLabel *>("Label2")->text(), wording::supportAppeals()[k]);
         delete window;
     }
     EXPECT_EQ(desktop.seeds, 4); // seeded from the clock each time

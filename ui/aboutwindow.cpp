@@ -25,12 +25,12 @@ std::vector<ControlSpec> controls() {
         {"cmdOK", K::Button, QStringLiteral("OK"), {5745, 4320, 1260, 345}},
         {"picIcon", K::Picture, {}, {150, 45, 480, 480}},
         {"Label2", K::Label, WindowCaption, {840, 45, 4125, 345}},
-        {"Label1", K::Label, wording::AboutDescription, {840, 390, 6165, 1575}},
-        {"lblHomePage", K::LinkLabel, wording::VisitInvitation.arg(mainSiteHost()), {2955, 1965, 4050, 195}},
+        {"Label1", K::Label, wording::aboutDescription(), {840, 390, 6165, 1575}},
+        {"lblHomePage", K::LinkLabel, wording::visitInvitation().arg(mainSiteHost()), {2955, 1965, 4050, 195}},
         {"Frame1", K::GroupBox, QStringLiteral("Pictures"), {120, 2400, 6885, 735}},
-        {"Label5", K::Label, wording::PictureCredit.arg(mainSiteHost()), {810, 360, 5190, 210}, "Frame1"},
-        {"Label3", K::Label, wording::AboutFullBrandOffer, {120, 3285, 6885, 435}},
-        {"lblCobrand", K::LinkLabel, wording::MoreDetails, {4710, 3720, 2295, 195}},
+        {"Label5", K::Label, wording::pictureCredit().arg(mainSiteHost()), {810, 360, 5190, 210}, "Frame1"},
+        {"Label3", K::Label, wording::aboutFullBrandOffer(), {120, 3285, 6885, 435}},
+        {"lblCobrand", K::LinkLabel, wording::moreDetails(), {4710, 3720, 2295, 195}},
         {"Line1", K::Line, {}, {0, 4200, ClientWidth, 15}},
     };
     // clang-format on

@@ -32,9 +32,9 @@ std::vector<ControlSpec> controls() {
     using K = ControlKind;
     // clang-format off
     return {
-        {"Label14", K::LinkLabel, wording::ForumInvitation.arg(mainSiteHost()), {1733, 120, 5025, 435}},
-        {"Label2(0)", K::Label, wording::Welcome, {98, 720, 8295, 735}},
-        {"Label2(1)", K::Label, wording::InputPrompt, {255, 1440, 8025, 210}},
+        {"Label14", K::LinkLabel, wording::forumInvitation().arg(mainSiteHost()), {1733, 120, 5025, 435}},
+        {"Label2(0)", K::Label, wording::welcome(), {98, 720, 8295, 735}},
+        {"Label2(1)", K::Label, wording::inputPrompt(), {255, 1440, 8025, 210}},
         {"cmdOpen", K::Button, QStringLiteral("&Open Previously Saved Reading"), {255, 1935, 3000, 1440}},
         {"Frame1", K::GroupBox, QStringLiteral("Personal Data"), {3345, 1800, 4935, 1095}},
         {"Label1(0)", K::Label, QStringLiteral("Name"), {120, 330, 555, 195}, "Frame1"},
@@ -45,8 +45,8 @@ std::vector<ControlSpec> controls() {
         {"cboYear", K::ChoiceList, {}, {3825, 645, 1000, 315}, "Frame1"},
         {"cmdCalculate", K::Button, QStringLiteral("Get My &Aztec Astrology Sign"), {3345, 3000, 4935, 375}},
         {"fraFullBrand", K::Frame, {}, {-7, 3480, 8505, 855}},
-        {"lblCobrand", K::BrandLabel, wording::CoBrandOffer, {120, 160, 8265, 615}, "fraFullBrand"},
-        {"lblFullBrand", K::BrandLabel, wording::FullBrandOffer, {120, 165, 8265, 615}, "fraFullBrand"},
+        {"lblCobrand", K::BrandLabel, wording::coBrandOffer(), {120, 160, 8265, 615}, "fraFullBrand"},
+        {"lblFullBrand", K::BrandLabel, wording::fullBrandOffer(), {120, 165, 8265, 615}, "fraFullBrand"},
     };
     // clang-format on
 }

@@ -29,7 +29,9 @@ constexpr int ClientWidth = 11115;
 constexpr int ClientHeight = 4725;
 
 // The message box starts with a line of its own, so it is not its placeholder.
-const QString FirstMessage = wording::placeholders::Message + QStringLiteral("\r\n");
+QString firstMessage() {
+    return wording::placeholders::message() + QStringLiteral("\r\n");
+}
 
 std::vector<ControlSpec> controls() {
     using K = ControlKind;
@@ -40,17 +42,17 @@ std::vector<ControlSpec> controls() {
         {"Picture1", K::Picture, {}, {360, 120, 540, 540}},
         {"Label1", K::Label, WindowCaption, {1080, 240, 4020, 435}},
         {"Label2", K::Label, {}, {120, 840, 6975, 1095}},
-        {"Check1", K::CheckBox, wording::VisitSiteNow.arg(mainSiteHost()), {30, 2040, 7185, 555}},
+        {"Check1", K::CheckBox, wording::visitSiteNow().arg(mainSiteHost()), {30, 2040, 7185, 555}},
         {"cmdClose", K::Button, QStringLiteral("E&xit"), {6000, 2760, 1245, 375}},
         {"Frame2", K::GroupBox, QStringLiteral("Refer A Friend"), {120, 3240, 7065, 1455}},
-        {"txtName", K::TextBox, wording::placeholders::Name, {85, 360, 3375, 285}, "Frame2"},
-        {"txtEmail", K::TextBox, wording::placeholders::Email, {3600, 360, 3375, 285}, "Frame2"},
-        {"txtFriendName", K::TextBox, wording::placeholders::FriendName, {85, 720, 3375, 285}, "Frame2"},
-        {"txtFriendEmail", K::TextBox, wording::placeholders::FriendEmail, {3600, 720, 3375, 285}, "Frame2"},
+        {"txtName", K::TextBox, wording::placeholders::name(), {85, 360, 3375, 285}, "Frame2"},
+        {"txtEmail", K::TextBox, wording::placeholders::email(), {3600, 360, 3375, 285}, "Frame2"},
+        {"txtFriendName", K::TextBox, wording::placeholders::friendName(), {85, 720, 3375, 285}, "Frame2"},
+        {"txtFriendEmail", K::TextBox, wording::placeholders::friendEmail(), {3600, 720, 3375, 285}, "Frame2"},
         {"cmdSubmit", K::Button, QStringLiteral("Refer A Friend &Now"), {1920, 1080, 3375, 285}, "Frame2"},
-        {"txtMessage", K::MultiLineTextBox, FirstMessage, {4800, 3600, 1815, 495}, "Frame2"},
+        {"txtMessage", K::MultiLineTextBox, firstMessage(), {4800, 3600, 1815, 495}, "Frame2"},
         {"Frame6", K::GroupBox, QStringLiteral("Download Halvaneware"), {7320, 120, 3735, 4575}},
-        {"Label3", K::Label, wording::OtherPrograms, {120, 360, 3495, 3855}, "Frame6"},
+        {"Label3", K::Label, wording::otherPrograms(), {120, 360, 3495, 3855}, "Frame6"},
         {"lblGoToHome", K::LinkLabel, QStringLiteral("Click Here To Visit Halvaneware"), {75, 4250, 3585, 210}, "Frame6"},
     };
     // clang-format on
@@ -148,7 +150,7 @@ ReferFriendWindow::ReferFriendWindow() {
 void ReferFriendWindow::load() {
     platform().seedRandomGenerator();
     const int draw = std::clamp(static_cast<int>(platform().randomFraction() * 4), 0, 3);
-    m_controls.appeal->setText(wording::SupportAppeals[draw]);
+    m_controls.appeal->setText(wording::supportAppeals()[draw]);
     platform().keepAboveOtherWindows(this);
 }
 
@@ -162,19 +164,19 @@ void ReferFriendWindow::applyLooks() {
 // The boxes of the form with what each shows while empty.
 std::array<ReferFriendWindow::PlaceholderBox, 5> ReferFriendWindow::placeholderBoxes() const {
     return {{
-        {m_controls.name, wording::placeholders::Name},
-        {m_controls.email, wording::placeholders::Email},
-        {m_controls.friendName, wording::placeholders::FriendName},
-        {m_controls.friendEmail, wording::placeholders::FriendEmail},
-        {m_controls.message, wording::placeholders::Message},
+        {m_controls.name, wording::placeholders::name()},
+        {m_controls.email, wording::placeholders::email()},
+        {m_controls.friendName, wording::placeholders::friendName()},
+        {m_controls.friendEmail, wording::placeholders::friendEmail()},
+        {m_controls.message, wording::placeholders::message()},
     }};
 }
 
-const QString *ReferFriendWindow::placeholderOf(const QObject *box) const {
+std::optional<QString> ReferFriendWindow::placeholderOf(const QObject *box) const {
     for (const PlaceholderBox &entry : placeholderBoxes())
         if (entry.box == box)
-            return &entry.placeholder;
-    return nullptr;
+            return entry.placeholder;
+    return std::nullopt;
 }
 
 void ReferFriendWindow::wireControls() {
@@ -225,12 +227,12 @@ bool ReferFriendWindow::eventFilter(QObject *watched, QEvent *event) {
     const bool emailBox = watched == m_controls.email || watched == m_controls.friendEmail;
     if (event->type() == QEvent::KeyPress && emailBox &&
         static_cast<QKeyEvent *>(event)->text() == QLatin1String(" ")) {
-        platform().showMessage(this, wording::EmailHasSpace, MessageIcon::Critical,
+        platform().showMessage(this, wording::emailHasSpace(), MessageIcon::Critical,
                                MessageButtons::Ok);
         static_cast<QWidget *>(watched)->setFocus();
         return true; // the space is not typed
     }
-    const QString *placeholder = placeholderOf(watched);
+    const std::optional<QString> placeholder = placeholderOf(watched);
     if (placeholder && event->type() == QEvent::FocusIn &&
         movedWithinWindow(static_cast<QFocusEvent *>(event)) &&
         withoutEndSpaces(boxText(watched)) == *placeholder)

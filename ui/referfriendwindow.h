@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -51,11 +52,11 @@ class ReferFriendWindow : public QWidget {
     // A box of the form with what it shows while empty.
     struct PlaceholderBox {
         QWidget *box;
-        const QString &placeholder;
+        QString placeholder;
     };
 
     std::array<PlaceholderBox, 5> placeholderBoxes() const;
-    const QString *placeholderOf(const QObject *box) const;
+    std::optional<QString> placeholderOf(const QObject *box) const;
 
     void load();
     void applyLooks();

@@ -9,20 +9,21 @@ namespace tonalmatic {
 
 namespace {
 
+// The placeholder and the message are read when asked for, in the language spoken then.
 struct RequiredValue {
     QString Referral::*value;
-    const QString &placeholder;
-    const QString &message;
+    QString (*placeholder)();
+    QString (*message)();
 };
 
 const std::array<RequiredValue, 5> &requiredValues() {
     using namespace wording;
     static const std::array<RequiredValue, 5> table = {{
-        {&Referral::name, placeholders::Name, YourNameMissing},
-        {&Referral::email, placeholders::Email, YourEmailMissing},
-        {&Referral::message, placeholders::Message, YourMessageMissing},
-        {&Referral::friendName, placeholders::FriendName, FriendNameMissing},
-        {&Referral::friendEmail, placeholders::FriendEmail, FriendEmailMissing},
+        {&Referral::name, placeholders::name, yourNameMissing},
+        {&Referral::email, placeholders::email, yourEmailMissing},
+        {&Referral::message, placeholders::message, yourMessageMissing},
+        {&Referral::friendName, placeholders::friendName, friendNameMissing},
+        {&Referral::friendEmail, placeholders::friendEmail, friendEmailMissing},
     }};
     return table;
 }
@@ -46,13 +47,13 @@ QString withoutEndSpaces(const QString &text) {
 
 QString referralProblem(const Referral &referral) {
     if (referral.email == referral.friendEmail)
-        return wording::EmailsNotDistinct;
+        return wording::emailsNotDistinct();
     if (!looksLikeEmail(referral.email) || !looksLikeEmail(referral.friendEmail))
-        return wording::EmailNotProper;
+        return wording::emailNotProper();
     for (const RequiredValue &required : requiredValues()) {
         const QString &value = referral.*required.value;
-        if (value.isEmpty() || value == required.placeholder)
-            return required.message;
+        if (value.isEmpty() || value == required.placeholder())
+            return required.message();
     }
     return {};
 }

@@ -36,14 +36,14 @@ std::vector<ControlSpec> controls() {
     using K = ControlKind;
     // clang-format off
     return {
-        {"Label14", K::LinkLabel, wording::ForumBoast, {1747, 0, 4230, 195}},
-        {"Label1", K::LinkLabel, wording::VisitNowInvitation.arg(mainSiteHost()), {1867, 180, 3990, 195}},
+        {"Label14", K::LinkLabel, wording::forumBoast(), {1747, 0, 4230, 195}},
+        {"Label1", K::LinkLabel, wording::visitNowInvitation().arg(mainSiteHost()), {1867, 180, 3990, 195}},
         {"RTB", K::RichText, {}, {30, 390, 7665, 6135}},
         {"cmdSave", K::Button, QStringLiteral("&Save"), {5400, 6570, 1125, 345}},
         {"cmdPrint", K::Button, QStringLiteral("&Print"), {6555, 6570, 1125, 345}},
         {"fraFullBrand", K::Frame, {}, {30, 6960, 7665, 855}},
-        {"lblFullBrand", K::BrandLabel, wording::FullBrandOffer, {120, 165, 7425, 615}, "fraFullBrand"},
-        {"lblCobrand", K::BrandLabel, wording::CoBrandOffer, {120, 165, 7425, 615}, "fraFullBrand"},
+        {"lblFullBrand", K::BrandLabel, wording::fullBrandOffer(), {120, 165, 7425, 615}, "fraFullBrand"},
+        {"lblCobrand", K::BrandLabel, wording::coBrandOffer(), {120, 165, 7425, 615}, "fraFullBrand"},
     };
     // clang-format on
 }

@@ -37,7 +37,7 @@ std::vector<ControlSpec> controls() {
     // clang-format off
     const QString &result = ResultPlaceholder;
     return {
-        {"Label14", K::LinkLabel, wording::ForumInvitation.arg(mainSiteHost()), {165, 60, 9465, 195}},
+        {"Label14", K::LinkLabel, wording::forumInvitation().arg(mainSiteHost()), {165, 60, 9465, 195}},
         {"TS", K::TabStrip, {}, {0, 400, 9900, 320}},
         // The day-sign page
         {"Frame1(0)", K::GroupBox, DaySignTitle, {0, 720, 9800, 4650}},
@@ -70,8 +70,8 @@ std::vector<ControlSpec> controls() {
         {"picDayNoGod", K::Picture, {}, {5040, 1320, 2310, 2400}, "Frame1(1)"},
         {"txtResult(4)", K::Description, {}, {7560, 1320, 2000, 3120}, "Frame1(1)"},
         // Along the bottom
-        {"lblCobrand", K::BrandLabel, wording::CoBrandOffer, {0, 5400, 7065, 615}},
-        {"lblFullBrand", K::BrandLabel, wording::FullBrandOffer, {0, 5400, 7065, 615}},
+        {"lblCobrand", K::BrandLabel, wording::coBrandOffer(), {0, 5400, 7065, 615}},
+        {"lblFullBrand", K::BrandLabel, wording::fullBrandOffer(), {0, 5400, 7065, 615}},
         {"cmdSave", K::Button, QStringLiteral("&Save"), {7200, 5520, 1200, 360}},
         {"cmdBack", K::Button, QStringLiteral("&Back"), {8460, 5520, 1200, 360}},
         // Below the client area, never seen: the report reads the first day-number god text here.

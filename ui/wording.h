@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <array>
@@ -8,92 +9,169 @@
 // prose. The forum invitations name the maker's site, which is known only when built.
 namespace tonalmatic::wording {
 
-inline const QString Welcome = QStringLiteral(
-    "Welcome to Tonalmatic. It is a comprehensive tool for exploring Aztec astrology: it finds "
-    "your place in the sacred 260-day count, then reveals the day sign, the number and the gods "
-    "that guide you.");
+inline QString welcome() {
+    return QCoreApplication::translate(
+        "Wording",
+        "Welcome to Tonalmatic. It is a comprehensive tool for exploring Aztec astrology: it finds "
+        "your place in the sacred 260-day count, then reveals the day sign, the number and the "
+        "gods "
+        "that guide you.");
+}
 
-inline const QString InputPrompt = QStringLiteral(
-    "Just Input your Name and Date of Birth and generate your Aztec Astrology Reading! ");
+inline QString inputPrompt() {
+    return QCoreApplication::translate(
+        "Wording",
+        "Just Input your Name and Date of Birth and generate your Aztec Astrology Reading! ");
+}
 
-inline const QString CoBrandOffer = QStringLiteral(
-    "Co-brand this software for your site. Your web site's name and link can appear in every copy "
-    "of Tonalmatic you give away, bringing new visitors to you. Click here to learn how it works.");
+inline QString coBrandOffer() {
+    return QCoreApplication::translate("Wording",
+                                       "Co-brand this software for your site. Your web site's name "
+                                       "and link can appear in every copy "
+                                       "of Tonalmatic you give away, bringing new visitors to you. "
+                                       "Click here to learn how it works.");
+}
 
-inline const QString FullBrandOffer = QStringLiteral(
-    "Home Business Opportunity. Offer Tonalmatic under your own name and sell it from your own "
-    "web site, keeping all the income yourself. Click here to find out more.");
+inline QString fullBrandOffer() {
+    return QCoreApplication::translate(
+        "Wording",
+        "Home Business Opportunity. Offer Tonalmatic under your own name and sell it from your own "
+        "web site, keeping all the income yourself. Click here to find out more.");
+}
 
-inline const QString AboutDescription = QStringLiteral(
-    "Tonalmatic is a unique astrological resource. From nothing more than your date of birth it "
-    "finds your Aztec zodiac sign, the day sign of the sacred 260-day count, together with your "
-    "day number and the gods who rule them. Each reading gives you real insight into your "
-    "personality, your gifts and the challenges on your path, as the priests of old Mexico once "
-    "read them in the painted books of the tonalpohualli.");
+inline QString aboutDescription() {
+    return QCoreApplication::translate(
+        "Wording",
+        "Tonalmatic is a unique astrological resource. From nothing more than your date of birth "
+        "it "
+        "finds your Aztec zodiac sign, the day sign of the sacred 260-day count, together with "
+        "your "
+        "day number and the gods who rule them. Each reading gives you real insight into your "
+        "personality, your gifts and the challenges on your path, as the priests of old Mexico "
+        "once "
+        "read them in the painted books of the tonalpohualli.");
+}
 
-inline const QString AboutFullBrandOffer = QStringLiteral(
-    "Home Business Opportunity. Sell Tonalmatic fully branded with your own name and web site, "
-    "and keep the income of each sale yourself.");
+inline QString aboutFullBrandOffer() {
+    return QCoreApplication::translate(
+        "Wording",
+        "Home Business Opportunity. Sell Tonalmatic fully branded with your own name and web site, "
+        "and keep the income of each sale yourself.");
+}
 
-inline const QString MoreDetails = QStringLiteral("Click here for more details");
+inline QString moreDetails() {
+    return QCoreApplication::translate("Wording", "Click here for more details");
+}
 
 // %1 is the host of the maker's main site.
-inline const QString ForumInvitation =
-    QStringLiteral("Talk about your reading with others in our forum at %1");
-inline const QString VisitInvitation = QStringLiteral("Click here to visit %1");
-inline const QString ForumBoast = QStringLiteral("Visit the most popular online discussion forum!");
-inline const QString VisitNowInvitation = QStringLiteral("Click and visit %1 now!");
-inline const QString PictureCredit = QStringLiteral("Original pictures by %1");
+inline QString forumInvitation() {
+    return QCoreApplication::translate("Wording",
+                                       "Talk about your reading with others in our forum at %1");
+}
+inline QString visitInvitation() {
+    return QCoreApplication::translate("Wording", "Click here to visit %1");
+}
+inline QString forumBoast() {
+    return QCoreApplication::translate("Wording",
+                                       "Visit the most popular online discussion forum!");
+}
+inline QString visitNowInvitation() {
+    return QCoreApplication::translate("Wording", "Click and visit %1 now!");
+}
+inline QString pictureCredit() {
+    return QCoreApplication::translate("Wording", "Original pictures by %1");
+}
 
 // The refer-a-friend window: one appeal is drawn each time the window is made.
-inline const std::array<QString, 4> SupportAppeals = {
-    QStringLiteral(
-        "Programs like this one can only be written and kept up to date with the support of "
-        "people like you. The best support you can give us is to visit our community site often, "
-        "and to take part in the discussions that you find there!"),
-    QStringLiteral(
-        "Please visit our community site regularly and take part in what is going on there. "
-        "Without the regular visits of people like you, programs like this one could not be kept "
-        "up to date. Thanks for all your support!"),
-    QStringLiteral(
-        "Our community site is a free online discussion forum. Visit it regularly and take part: "
-        "this helps us to develop this program further and to keep it up to date."),
-    QStringLiteral(
-        "Our community site needs your help. Please do visit it regularly and join in the talk, so "
-        "that we can keep this program up to date and go on to develop many more programs like it "
-        "for you to enjoy."),
-};
+inline std::array<QString, 4> supportAppeals() {
+    return {
+        QCoreApplication::translate(
+            "Wording",
+            "Programs like this one can only be written and kept up to date with the support of "
+            "people like you. The best support you can give us is to visit our community site "
+            "often, "
+            "and to take part in the discussions that you find there!"),
+        QCoreApplication::translate(
+            "Wording",
+            "Please visit our community site regularly and take part in what is going on there. "
+            "Without the regular visits of people like you, programs like this one could not be "
+            "kept "
+            "up to date. Thanks for all your support!"),
+        QCoreApplication::translate(
+            "Wording", "Our community site is a free online discussion forum. Visit it regularly "
+                       "and take part: "
+                       "this helps us to develop this program further and to keep it up to date."),
+        QCoreApplication::translate("Wording", "Our community site needs your help. Please do "
+                                               "visit it regularly and join in the talk, so "
+                                               "that we can keep this program up to date and go on "
+                                               "to develop many more programs like it "
+                                               "for you to enjoy."),
+    };
+}
 
-inline const QString OtherPrograms = QStringLiteral(
-    "If you have enjoyed this software you will surely like our other programs too. We make a "
-    "whole family of them: astrology readings from many cultures, numerology, biorhythms, name "
-    "meanings, compatibility reports and more, each as easy to use as this one and each free to "
-    "download.\n"
-    "Visit our web site to see the complete list, read what each program does and download the "
-    "ones you like. New programs are added all the time, so come back often to find out what is "
-    "new. Every program you try helps us to keep making more of them for you, and we would be "
-    "glad to hear what you think. We look forward to seeing you there!");
+inline QString otherPrograms() {
+    return QCoreApplication::translate(
+        "Wording",
+        "If you have enjoyed this software you will surely like our other programs too. We make a "
+        "whole family of them: astrology readings from many cultures, numerology, biorhythms, name "
+        "meanings, compatibility reports and more, each as easy to use as this one and each free "
+        "to "
+        "download.\n"
+        "Visit our web site to see the complete list, read what each program does and download the "
+        "ones you like. New programs are added all the time, so come back often to find out what "
+        "is "
+        "new. Every program you try helps us to keep making more of them for you, and we would be "
+        "glad to hear what you think. We look forward to seeing you there!");
+}
 
 // %1 is the host of the maker's main site.
-inline const QString VisitSiteNow = QStringLiteral("Visit %1 now");
+inline QString visitSiteNow() {
+    return QCoreApplication::translate("Wording", "Visit %1 now");
+}
 
 // What each box of the refer-a-friend form shows while nothing has been entered.
 namespace placeholders {
-inline const QString Name = QStringLiteral("Your Name");
-inline const QString Email = QStringLiteral("Your Email Address");
-inline const QString FriendName = QStringLiteral("Friend's Name");
-inline const QString FriendEmail = QStringLiteral("Friend's Email Address");
-inline const QString Message = QStringLiteral("Your Message");
+inline QString name() {
+    return QCoreApplication::translate("Wording", "Your Name");
+}
+inline QString email() {
+    return QCoreApplication::translate("Wording", "Your Email Address");
+}
+inline QString friendName() {
+    return QCoreApplication::translate("Wording", "Friend's Name");
+}
+inline QString friendEmail() {
+    return QCoreApplication::translate("Wording", "Friend's Email Address");
+}
+inline QString message() {
+    return QCoreApplication::translate("Wording", "Your Message");
+}
 } // namespace placeholders
 
 // What the refer-a-friend form says of what it cannot send.
-inline const QString EmailHasSpace = QStringLiteral("Email Address Cannot Contain Space");
-inline const QString EmailsNotDistinct = QStringLiteral("Please Enter Distinct Email Addresses");
-inline const QString EmailNotProper = QStringLiteral("Please Enter Proper Email Address");
-inline const QString YourNameMissing = QStringLiteral("Please Enter Your Name");
-inline const QString YourEmailMissing = QStringLiteral("Please Enter Your Email");
-inline const QString YourMessageMissing = QStringLiteral("Please Enter Your Message");
-inline const QString FriendNameMissing = QStringLiteral("Please Enter Your Friend's Name");
-inline const QString FriendEmailMissing = QStringLiteral("Please Enter Your Friend's Email");
+inline QString emailHasSpace() {
+    return QCoreApplication::translate("Wording", "Email Address Cannot Contain Space");
+}
+inline QString emailsNotDistinct() {
+    return QCoreApplication::translate("Wording", "Please Enter Distinct Email Addresses");
+}
+inline QString emailNotProper() {
+    return QCoreApplication::translate("Wording", "Please Enter Proper Email Address");
+}
+inline QString yourNameMissing() {
+    return QCoreApplication::translate("Wording", "Please Enter Your Name");
+}
+inline QString yourEmailMissing() {
+    return QCoreApplication::translate("Wording", "Please Enter Your Email");
+}
+inline QString yourMessageMissing() {
+    return QCoreApplication::translate("Wording", "Please Enter Your Message");
+}
+inline QString friendNameMissing() {
+    return QCoreApplication::translate("Wording", "Please Enter Your Friend's Name");
+}
+inline QString friendEmailMissing() {
+    return QCoreApplication::translate("Wording", "Please Enter Your Friend's Email");
+}
 
 } // namespace tonalmatic::wording

@@ -390,4 +390,132 @@
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>Wording</name>
+    <message>
+        <source>Welcome to Tonalmatic. It is a comprehensive tool for exploring Aztec astrology: it finds your place in the sacred 260-day count, then reveals the day sign, the number and the gods that guide you.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Just Input your Name and Date of Birth and generate your Aztec Astrology Reading! </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Co-brand this software for your site. Your web site&apos;s name and link can appear in every copy of Tonalmatic you give away, bringing new visitors to you. Click here to learn how it works.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home Business Opportunity. Offer Tonalmatic under your own name and sell it from your own web site, keeping all the income yourself. Click here to find out more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tonalmatic is a unique astrological resource. From nothing more than your date of birth it finds your Aztec zodiac sign, the day sign of the sacred 260-day count, together with your day number and the gods who rule them. Each reading gives you real insight into your personality, your gifts and the challenges on your path, as the priests of old Mexico once read them in the painted books of the tonalpohualli.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home Business Opportunity. Sell Tonalmatic fully branded with your own name and web site, and keep the income of each sale yourself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click here for more details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Talk about your reading with others in our forum at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click here to visit %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visit the most popular online discussion forum!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click and visit %1 now!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original pictures by %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programs like this one can only be written and kept up to date with the support of people like you. The best support you can give us is to visit our community site often, and to take part in the discussions that you find there!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please visit our community site regularly and take part in what is going on there. Without the regular visits of people like you, programs like this one could not be kept up to date. Thanks for all your support!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Our community site is a free online discussion forum. Visit it regularly and take part: this helps us to develop this program further and to keep it up to date.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Our community site needs your help. Please do visit it regularly and join in the talk, so that we can keep this program up to date and go on to develop many more programs like it for you to enjoy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you have enjoyed this software you will surely like our other programs too. We make a whole family of them: astrology readings from many cultures, numerology, biorhythms, name meanings, compatibility reports and more, each as easy to use as this one and each free to download.
+Visit our web site to see the complete list, read what each program does and download the ones you like. New programs are added all the time, so come back often to find out what is new. Every program you try helps us to keep making more of them for you, and we would be glad to hear what you think. We look forward to seeing you there!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visit %1 now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Email Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Friend&apos;s Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Friend&apos;s Email Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email Address Cannot Contain Space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Enter Distinct Email Addresses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Enter Proper Email Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Enter Your Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Enter Your Email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Enter Your Message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Enter Your Friend&apos;s Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Enter Your Friend&apos;s Email</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>
