@@ -5,6 +5,7 @@
 #include "shell/daysignchoice.h"
 #include "tests/support/accessibility.h"
 #include "tests/support/case_names.h"
+#include "tests/support/fit.h"
 #include "tests/support/layout.h"
 #include "tests/support/readings.h"
 #include "tests/support/window_test.h"
@@ -533,34 +534,6 @@ TEST_F(DayCountWindowTest, NamesEveryPartForAScreenReader) {
 }
 
 // ---- Layout ----
-
-// The labels whose text does not fit their place at the window's type.
-QStringList clippedLabels(const QWidget *window) {
-    QStringList clipped;
-    for (const QLabel *label : window->findChildren<QLabel *>()) {
-        if (!label->isVisibleTo(window) || label->text().isEmpty())
-            continue;
-        const QFontMetrics metrics(label->font());
-        const bool fits = label->wordWrap()
-                              ? label->heightForWidth(label->width()) <= label->height()
-                              : metrics.horizontalAdvance(label->text()) <= label->width() &&
-                                    metrics.height() <= label->height();
-        if (!fits)
-            clipped << label->objectName() + QStringLiteral(": ") + label->text();
-    }
-    return clipped;
-}
-
-QStringList crampedButtons(const QWidget *window) {
-    QStringList cramped;
-    for (const QPushButton *button : window->findChildren<QPushButton *>())
-        if (button->sizeHint().width() > button->width())
-            cramped << QStringLiteral("%1 %2 > %3")
-                           .arg(button->objectName())
-                           .arg(button->sizeHint().width())
-                           .arg(button->width());
-    return cramped;
-}
 
 TEST_F(DayCountWindowTest, EveryControlLiesInsideTheWindow) {
     DayCountWindow *window = open();
