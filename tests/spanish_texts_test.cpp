@@ -1,0 +1,213 @@
+#include "engine/catalogues.h"
+#include "engine/countcatalogues.h"
+#include "engine/language.h"
+
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+using namespace tonalmatic;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A Nahuatl name, in any of the spellings the program's tables use for it.
+using Name = QStringList;
+
+// One long text in both languages, with the Nahuatl names the Spanish one must name.
+struct TextPair {
+    std::string where;
+    QString english;
+    QString spanish;
+    std::vector<Name> names;
+    int shortest;
+    int longest;
+};
+
+// The catalogues' texts are written afresh in Spanish, not copied from the English: each has its
+// own length, within what its box shows comfortably.
+constexpr int DescriptionShortest = 300;
+constexpr int DescriptionLongest = 950;
+constexpr int CountTextShortest = 200;
+constexpr int CountTextLongest = 560;
+
+// The catalogues as they read in `language`, the catalogues' language left as it was.
+template <typename Rows> Rows readIn(Language language, const Rows &(*catalogue)()) {
+    const Language before = textLanguage();
+    setTextLanguage(language);
+    Rows rows = catalogue();
+    setTextLanguage(before);
+    return rows;
+}
+
+// The name a sign or god goes by in the standard spelling of the traditional table, found by its
+// picture; a god only the day numbers have goes by its picture's key.
+std::map<QString, QString> standardNames() {
+    std::map<QString, QString> names;
+    for (const DaySignRow &row : TraditionalDaySignCatalogue()) {
+        names[row.signPicture] = row.DaySign;
+        names[row.godPicture] = row.DaySignGod;
+    }
+    return names;
+}
+
+Name spellingsOf(const QString &pictureKey) {
+    static const std::map<QString, QString> names = standardNames();
+    const auto found = names.find(pictureKey);
+    return found == names.end() ? Name{pictureKey} : Name{pictureKey, found->second};
+}
+
+std::vector<TextPair> descriptionPairs() {
+    const auto english = readIn(Language::English, &DaySignCatalogue);
+    const auto spanish = readIn(Language::Spanish, &DaySignCatalogue);
+    const auto englishNumbers = readIn(Language::English, &DayNoCatalogue);
+    const auto spanishNumbers = readIn(Language::Spanish, &DayNoCatalogue);
+    std::vector<TextPair> pairs;
+    const auto add = [&](std::string where, const QString &en, const QString &es,
+                         std::vector<Name> names) {
+        pairs.push_back(
+            {std::move(where), en, es, std::move(names), DescriptionShortest, DescriptionLongest});
+    };
+    for (int r = 0; r < DayNameCount; ++r) {
+        const std::string sign = english[r].DaySign.toStdString();
+        add(sign + " description", english[r].DaySignDescription, spanish[r].DaySignDescription,
+            {spellingsOf(english[r].signPicture)});
+        add(sign + " god", english[r].DaySignGodDescription, spanish[r].DaySignGodDescription,
+            {spellingsOf(english[r].godPicture)});
+    }
+    for (int n = 0; n < DayNumberCount; ++n) {
+        const std::string number = "number " + std::to_string(n + 1);
+        add(number + " description", englishNumbers[n].DayNoDescription,
+            spanishNumbers[n].DayNoDescription, {});
+        add(number + " god", englishNumbers[n].DayNoGodDescription2,
+            spanishNumbers[n].DayNoGodDescription2, {spellingsOf(englishNumbers[n].DayNoGod)});
+    }
+    return pairs;
+}
+
+std::vector<TextPair> countPairs() {
+    std::vector<TextPair> pairs;
+    const auto add = [&](std::string where, const QString &en, const QString &es,
+                         std::vector<Name> names) {
+        pairs.push_back(
+            {std::move(where), en, es, std::move(names), CountTextShortest, CountTextLongest});
+    };
+    const auto trecenas = readIn(Language::English, &TrecenaCatalogue);
+    const auto trecenasEs = readIn(Language::Spanish, &TrecenaCatalogue);
+    for (int t = 0; t < TrecenaCatalogueRows; ++t)
+        add("trecena " + trecenas[t].firstDay.toStdString(), trecenas[t].text, trecenasEs[t].text,
+            {{trecenas[t].firstDay}, {trecenas[t].god}});
+    const auto lords = readIn(Language::English, &NightLordCatalogue);
+    const auto lordsEs = readIn(Language::Spanish, &NightLordCatalogue);
+    for (int l = 0; l < NightLordCatalogueRows; ++l)
+        add("night lord " + lords[l].name.toStdString(), lords[l].text, lordsEs[l].text,
+            {{lords[l].name}});
+    const auto veintenas = readIn(Language::English, &VeintenaCatalogue);
+    const auto veintenasEs = readIn(Language::Spanish, &VeintenaCatalogue);
+    for (int v = 0; v < VeintenaCatalogueRows; ++v)
+        add("veintena " + veintenas[v].name.toStdString(), veintenas[v].text, veintenasEs[v].text,
+            {{veintenas[v].name}});
+    return pairs;
+}
+
+std::vector<TextPair> allPairs() {
+    std::vector<TextPair> pairs = descriptionPairs();
+    for (TextPair &pair : countPairs())
+        pairs.push_back(std::move(pair));
+    return pairs;
+}
+
+// Letters of Spanish and the marks its texts use; no typographer's quotes or dashes, which the
+// English texts do without too.
+bool writtenInPlainSpanish(const QString &text) {
+    static const QRegularExpression allowed(u"^[A-Za-z0-9áéíóúüñÁÉÍÓÚÜÑ .,;:¿?¡!'\"()\\-]*$"_s);
+    return allowed.match(text).hasMatch();
+}
+
+TEST(SpanishTexts, EachIsItsOwnOneParagraphTextOfFittingLength) {
+    for (const TextPair &pair : allPairs()) {
+        const QString &text = pair.spanish;
+        EXPECT_NE(text, pair.english) << pair.where << " has no Spanish text";
+        EXPECT_GE(text.size(), pair.shortest) << pair.where;
+        EXPECT_LE(text.size(), pair.longest) << pair.where;
+        EXPECT_TRUE(writtenInPlainSpanish(text)) << pair.where;
+        EXPECT_FALSE(text.contains(u"  "_s)) << pair.where;
+        EXPECT_TRUE(text.endsWith(u'.')) << pair.where;
+    }
+}
+
+// Each text names what it tells about, spelled as the program's tables spell it.
+TEST(SpanishTexts, EachNamesItsSubject) {
+    for (const TextPair &pair : allPairs())
+        for (const Name &name : pair.names)
+            EXPECT_TRUE(std::any_of(
+                name.begin(), name.end(),
+                [&](const QString &spelling) { return pair.spanish.contains(spelling); }))
+                << pair.where << " does not name " << name.join(u" or "_s).toStdString();
+}
+
+// Related texts tell the same story in Spanish as they do in English.
+struct Claim {
+    const char *where;
+    const char *phrase;
+};
+
+const Claim sharedClaims[] = {
+    {"Ehecatl description", "se quedó inmóvil"}, {"Ehecatl description", "el viento de Ehecatl"},
+    {"Ehecatl god", "se quedó inmóvil"},         {"Ehecatl god", "el viento de Ehecatl"},
+    {"Cuetzpallin god", "el sol se detuvo"},     {"Ollin description", "Nahui Ollin"},
+    {"Cipactli description", "Tlaltecuhtli"},    {"number 2 god", "Cipactli"},
+    {"number 7 god", "Según un relato"},         {"Cuauhti description", "más honrados"},
+    {"Ocelotl description", "más honrados"},
+};
+
+TEST(SpanishTexts, RelatedTextsTellTheSameStory) {
+    std::map<std::string, QString> byPlace;
+    for (const TextPair &pair : allPairs())
+        byPlace[pair.where] = pair.spanish;
+    for (const Claim &claim : sharedClaims) {
+        ASSERT_TRUE(byPlace.count(claim.where)) << claim.where;
+        EXPECT_TRUE(byPlace[claim.where].contains(QString::fromUtf8(claim.phrase)))
+            << claim.where << " lost \"" << claim.phrase << "\"";
+    }
+}
+
+// Wordings that would undo the English texts' corrections.
+TEST(SpanishTexts, KeepTheFactsTheEnglishTextsWereCorrectedTo) {
+    const QRegularExpression wrong(
+        u"pedernal[^.]*chispa|chispa[^.]*pedernal|(?<!entre )los más honrados|"
+        u"dieron su sangre para mover"_s,
+        QRegularExpression::CaseInsensitiveOption);
+    for (const TextPair &pair : allPairs())
+        EXPECT_FALSE(wrong.match(pair.spanish).hasMatch()) << pair.where;
+}
+
+QStringList sentencesOf(const QString &text) {
+    static const QRegularExpression end(u"(?<=[.!?])\\s+"_s);
+    QStringList sentences = text.split(end, Qt::SkipEmptyParts);
+    for (QString &sentence : sentences)
+        sentence = sentence.trimmed().toLower();
+    return sentences;
+}
+
+// A text shared by two places (a god who rules a sign and a number) is one text; otherwise no
+// sentence is said twice.
+TEST(SpanishTexts, NoSentenceIsSaidTwice) {
+    std::map<QString, std::string> saidIn;
+    std::map<QString, std::string> texts;
+    for (const TextPair &pair : allPairs()) {
+        if (!texts.emplace(pair.spanish, pair.where).second)
+            continue;
+        for (const QString &sentence : sentencesOf(pair.spanish)) {
+            const auto [said, first] = saidIn.emplace(sentence, pair.where);
+            EXPECT_TRUE(first) << pair.where << " repeats " << said->second << ": "
+                               << sentence.toStdString();
+        }
+    }
+}
+
+} // namespace
