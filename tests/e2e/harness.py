@@ -319,7 +319,17 @@ class Desktop:
         self.run(["xdotool", "type", "--delay", "40", text])
 
     def click_at(self, x, y):
-        self.run(["xdotool", "mousemove", "--sync", str(int(x)), str(int(y)), "click", "1"])
+        # `mousemove --sync` waits for the pointer to move, forever when it is there already, as
+        # it is for the same button in the same window of a later run.
+        if self.pointer() == (int(x), int(y)):
+            self.run(["xdotool", "click", "1"])
+        else:
+            self.run(["xdotool", "mousemove", "--sync", str(int(x)), str(int(y)), "click", "1"])
+
+    def pointer(self):
+        """Where the mouse pointer is, (x, y)."""
+        place = dict(pair.split(":") for pair in self.run(["xdotool", "getmouselocation"]).split())
+        return int(place["x"]), int(place["y"])
 
     def close_box(self, program):
         """Clicks the close box in the title bar the window manager drew around the program's
