@@ -11,6 +11,7 @@ is missing); anything else: failed.
 
 import contextlib
 import datetime
+import functools
 import pathlib
 import shutil
 import signal
@@ -19,6 +20,7 @@ import sys
 import time
 import traceback
 import unicodedata
+import xml.etree.ElementTree as ElementTree
 
 from harness import SKIP, Desktop, Skip, wait_for
 
@@ -38,6 +40,95 @@ NAMED_ROLES = {"push button", "text", "label", "combo box", "image", "page tab",
 WINTER_SOLSTICE = ("Itzel Ramirez", "December", "21", "2012")
 
 
+# The languages the program speaks -----------------------------------------------------------
+
+SPANISH_SOURCE = (pathlib.Path(__file__).resolve().parents[2] / "resources" / "translations" /
+                  "tonalmatic_es.ts")
+# Qt's own words in its dialogs, from the system's Qt catalogue (qtbase_es), not the program's.
+QT_SPANISH = {"Cancel": "Cancelar"}
+
+
+@functools.lru_cache(maxsize=None)
+def spanish_translations():
+    """{(context, English source): Spanish} of every finished entry of the program's Spanish
+    translation source, the file the build compiles into the program."""
+    found = {}
+    for context in ElementTree.parse(SPANISH_SOURCE).getroot().iter("context"):
+        name = context.findtext("name")
+        for message in context.iter("message"):
+            translation = message.find("translation")
+            if translation is None or translation.get("type") or not translation.text:
+                continue  # unfinished or vanished: the program shows the English
+            found[(name, message.findtext("source"))] = translation.text
+    return found
+
+
+def spanish(english, context=None):
+    """The Spanish the program shows for the English text `english`. Without a context, the text
+    must be translated alike wherever the program uses it."""
+    table = spanish_translations()
+    if context is not None:
+        if (context, english) not in table:
+            raise AssertionError(f'no Spanish for "{english}" in the context {context} of '
+                                 f"{SPANISH_SOURCE.name}")
+        return table[(context, english)]
+    found = {text for (_context, source), text in table.items() if source == english}
+    if not found:
+        raise AssertionError(f'no Spanish for "{english}" in {SPANISH_SOURCE.name}')
+    if len(found) > 1:
+        raise AssertionError(f'"{english}" has {len(found)} Spanish translations, name the '
+                             f"context: {sorted(found)}")
+    return found.pop()
+
+
+class Speech:
+    """What a running program says in the language it speaks: each text as the code writes it in
+    English, or its translation."""
+
+    def __init__(self, language, translate, qt_words):
+        self.language = language
+        self.translate = translate
+        self.qt_words = qt_words
+
+    def __call__(self, english, context=None, *arguments):
+        """The text for `english`, with %1, %2... filled in from `arguments`."""
+        text = self.translate(english, context)
+        for number, argument in reversed(list(enumerate(arguments, start=1))):
+            text = text.replace(f"%{number}", str(argument))
+        return text
+
+    def caption(self, english, context=None):
+        """The text of a caption with an access key as a screen reader says it, without its '&'."""
+        return self(english, context).replace("&&", "\0").replace("&", "").replace("\0", "&")
+
+    def key(self, english, context=None):
+        """The access key of a caption: the letter after its '&'."""
+        text = self(english, context).replace("&&", "")
+        assert "&" in text, f'"{text}" has no access key'
+        return text[text.index("&") + 1].lower()
+
+    def qt(self, english):
+        """One of Qt's own words in its dialogs."""
+        return self.qt_words.get(english, english) if self.qt_words is not None else english
+
+
+ENGLISH = Speech("English", lambda english, _context: english, None)
+SPANISH = Speech("Spanish", spanish, QT_SPANISH)
+
+
+def speech(program):
+    return getattr(program, "speech", ENGLISH)
+
+
+def start_speaking(desktop, speech_, environment):
+    """Starts the program on a desktop set to speak as `environment` says (LANGUAGE, LANG), and
+    notes the language the program is expected to speak."""
+    # An empty LC_ALL counts as unset: the desktop's own LANG speaks, not the harness's C locale.
+    program = desktop.start_program(dict({"LC_ALL": ""}, **environment))
+    program.speech = speech_
+    return program
+
+
 def sr():
     """The screen-reader side, imported once the desktop has its accessibility bus."""
     import screen_reader
@@ -49,8 +140,10 @@ def sr():
 
 def active_window(program, described):
     """The program's window with this description once it has the keyboard: a key pressed
-    before then would reach the window before it, or none."""
+    before then would reach the window before it, or none. The description is given in English
+    and read in the language the program speaks."""
     reader = sr()
+    described = speech(program)(described)
     return wait_for(lambda: next((w for w in reader.windows(program.pid)
                                   if reader.description(w) == described
                                   and reader.has_state(w, reader.pyatspi.STATE_ACTIVE)), None),
@@ -91,6 +184,14 @@ def choose_from_menu(desktop, program, described, menu_key, item, item_key):
     desktop.keys(item_key)
 
 
+def choose_menu_entry(desktop, program, described, menu, entry):
+    """Chooses `entry` of `menu` of the window by their access keys, both given as the English
+    captions with their '&' and read in the language the program speaks."""
+    say = speech(program)
+    choose_from_menu(desktop, program, described, "alt+" + say.key(menu), say.caption(entry),
+                     say.key(entry))
+
+
 def focus_next(desktop, node, what):
     """Tab, and the keyboard focus is on `node`."""
     reader = sr()
@@ -121,34 +222,41 @@ def enter_reading(desktop, program, name, month, day, year):
     """Types the name and picks the date in the main window, by keyboard only; each step is
     seen to take effect before the next."""
     reader = sr()
+    say = speech(program)
     main = active_window(program, MAIN)
-    name_box = reader.get(main, role_name="text", called="Name")
+    name_box = reader.get(main, role_name="text", called=say("Name"))
     wait_for(lambda: reader.has_state(name_box, reader.pyatspi.STATE_FOCUSED),
              "the keyboard focus in the name box")
     desktop.type(name)
     wait_for(lambda: reader.text(name_box) == name, f'"{name}" in the name box')
-    for value, list_name in ((month, "Month of birth"), (day, "Day of birth"),
-                             (year, "Year of birth, from 1900 to 2016")):
-        box = reader.get(main, role_name="combo box", described=list_name)
-        focus_next(desktop, box, f"the list {list_name}")
-        choose_in_list(desktop, box, value, list_name)
-    assert main_window_inputs(program) == [name, month, day, year], main_window_inputs(program)
+    # The month list shows the month in the language spoken; the reading keeps it in English.
+    shown = [name, say(month, "Months"), day, year]
+    for value, list_name in zip(shown[1:], DATE_LISTS):
+        box = reader.get(main, role_name="combo box", described=say(list_name))
+        focus_next(desktop, box, f"the list {say(list_name)}")
+        choose_in_list(desktop, box, value, say(list_name))
+    assert main_window_inputs(program) == shown, main_window_inputs(program)
+
+
+DATE_LISTS = ("Month of birth", "Day of birth", "Year of birth, from 1900 to 2016")
 
 
 def main_window_inputs(program):
     reader = sr()
-    main = reader.window(program.pid, MAIN)
-    name = reader.text(reader.get(main, role_name="text", called="Name"))
-    lists = [reader.name(reader.get(main, role_name="combo box", described=described))
-             for described in ("Month of birth", "Day of birth", "Year of birth, from 1900 to 2016")]
+    say = speech(program)
+    main = reader.window(program.pid, say(MAIN))
+    name = reader.text(reader.get(main, role_name="text", called=say("Name")))
+    lists = [reader.name(reader.get(main, role_name="combo box", described=say(described)))
+             for described in DATE_LISTS]
     return [name, *lists]
 
 
 def show_reading(desktop, program, inputs):
+    say = speech(program)
     enter_reading(desktop, program, *inputs)
-    press(desktop, program, MAIN, "alt+a")
-    result = sr().window(program.pid, RESULT)
-    sr().no_window(program.pid, MAIN)
+    press(desktop, program, MAIN, "alt+" + say.key("Get My &Aztec Astrology Sign"))
+    result = sr().window(program.pid, say(RESULT))
+    sr().no_window(program.pid, say(MAIN))
     return result
 
 
@@ -156,7 +264,8 @@ def reading_shown(desktop, program):
     """Every value and picture of the result window as a screen reader reads them, page by page:
     {caption: value} for the values, and the names of the pictures."""
     reader = sr()
-    result = reader.window(program.pid, RESULT)
+    say = speech(program)
+    result = reader.window(program.pid, say(RESULT))
     seen = {"values": {}, "pictures": []}
 
     def read_page():
@@ -168,7 +277,7 @@ def reading_shown(desktop, program):
             elif reader.role(node) == "image":
                 seen["pictures"].append(reader.name(node))
 
-    reader.get(result, role_name="image", described="The day sign")
+    reader.get(result, role_name="image", described=say("The day sign"))
     read_page()
     open_page(desktop, program, "Aztec Astrology Day Number")
     read_page()
@@ -178,7 +287,8 @@ def reading_shown(desktop, program):
 
 def open_page(desktop, program, title):
     reader = sr()
-    result = reader.window(program.pid, RESULT)
+    title = speech(program)(title)
+    result = reader.window(program.pid, speech(program)(RESULT))
     desktop.click_at(*reader.centre(reader.get(result, role_name="page tab", called=title)))
     reader.get(result, role_name="panel", called=title)
 
@@ -186,18 +296,19 @@ def open_page(desktop, program, title):
 def quit_from_result_window(desktop, program):
     """File > Exit in the result window, then Exit in the window that stays, where there is one;
     the program ends with status 0."""
-    choose_from_menu(desktop, program, RESULT, "alt+f", "Exit", "x")
+    choose_menu_entry(desktop, program, RESULT, "&File", "E&xit")
     leave_through_exit_button(desktop, program)
 
 
 def leave_through_exit_button(desktop, program):
     reader = sr()
+    exit_caption = speech(program).caption("E&xit")
 
     def ended_or_exit_button():
         if not program.running():
             return "ended"
         for window in reader.windows(program.pid):
-            button = reader.find(window, role_name="push button", called="Exit")
+            button = reader.find(window, role_name="push button", called=exit_caption)
             if button:
                 return button
         return None
@@ -212,9 +323,10 @@ def leave_through_exit_button(desktop, program):
 def choose_file(desktop, program, path, step):
     """Types the path into the file dialog that just opened and accepts it."""
     reader = sr()
+    cancel = speech(program).qt("Cancel")
     dialog = wait_for(lambda: next((w for w in reader.windows(program.pid)
-                                    if reader.find(w, role_name="push button", called="Cancel")),
-                                   None), "the file dialog")
+                                    if reader.find(w, role_name="push button", called=cancel)),
+                                   None), f'the file dialog, with its button "{cancel}"')
     file_name = reader.get(dialog, role_name="text")
     wait_for(lambda: reader.has_state(file_name, reader.pyatspi.STATE_FOCUSED),
              "the keyboard focus in the file name box")
@@ -549,6 +661,258 @@ def day_count_walked_by_keyboard(desktop):
     active_window(program, RESULT)
 
 
+# The program in another language -------------------------------------------------------------
+
+SPANISH_DESKTOP = {"LANGUAGE": "es", "LANG": "es_MX.UTF-8"}
+# Desktops in a language the program does not speak, and none at all: the program speaks English.
+ENGLISH_DESKTOPS = [{"LANGUAGE": "fr", "LANG": "fr_FR.UTF-8"}, {"LANGUAGE": "C", "LANG": "C"}]
+
+# What the main window says, each as (role, English text, said as its name or its description).
+MAIN_WINDOW_WORDS = [
+    ("frame", MAIN, "description"),
+    ("text", "Name", "name"),
+    ("text", "Your name, as the reading shows it", "description"),
+    ("label", "Name", "name"),
+    ("label", "Date of Birth", "name"),
+    ("panel", "Personal Data", "name"),
+    ("combo box", "Month of birth", "description"),
+    ("combo box", "Day of birth", "description"),
+    ("combo box", "Year of birth, from 1900 to 2016", "description"),
+    ("push button", "&Open Previously Saved Reading", "caption"),
+    ("push button", "Opens a reading saved earlier and shows it again", "description"),
+    ("push button", "Get My &Aztec Astrology Sign", "caption"),
+    ("push button", "Shows the reading for this name and date of birth", "description"),
+    ("link", "Opens the forum in the web browser", "description"),
+    ("frame", "Offers", "name"),
+    ("menu item", "&File", "caption"),
+    ("menu item", "&Help", "caption"),
+    ("menu item", "&Donate", "caption"),
+    ("menu item", "&Calendar", "caption"),
+]
+
+# The report's headings in order, as the code writes them in English.
+REPORT_HEADINGS = [
+    "Name: ", "Date of Birth: ", "Aztec Number: ", "Aztec Number Description: ", "Keywords: ",
+    "Englisg Name: ", "Aztec Day Sign: ", "Aztec Day Sign Description: ", "Aztec Day Sign God: ",
+    "Aztec Day Sign God Description: ", "Aztec Day Number:: ", "Aztec Day Number Description:\r\n",
+    "Aztec Day Number God:: ", "Aztec Day Number God Decription: ",
+]
+
+
+def solstice_values(say):
+    """The values of the winter-solstice reading that no language changes, the name, the numbers
+    and the Nahuatl names, and the date in the language spoken, each after its heading."""
+    return {"Name: ": "Itzel Ramirez",
+            "Date of Birth: ": say("%1 %2, %3", "Report", say("December", "Months"), 21, 2012),
+            "Aztec Number: ": "4", "Aztec Day Sign: ": "Tochtli",
+            "Aztec Day Sign God: ": "Tezcatlipoca", "Aztec Day Number:: ": "4 (Nahui)",
+            "Aztec Day Number God:: ": "Tonatiuh"}
+
+
+def said_as(say, english, how):
+    return say.caption(english) if how == "caption" else say(english)
+
+
+def assert_says(program, window, spoken_words):
+    """Each (role, English, how) of `spoken_words` is said in the window in the program's
+    language."""
+    reader = sr()
+    say = speech(program)
+    for role_name, english, how in spoken_words:
+        expected = said_as(say, english, how)
+        attribute = reader.description if how == "description" else reader.name
+        nodes = [window] + list(reader.walk(window))
+        found = [attribute(node) for node in nodes
+                 if reader.role(node) == role_name and reader.showing(node)]
+        assert expected in found, \
+            f'no {role_name} says "{expected}" ({say.language} for "{english}"): {found}'
+
+
+def words_left_in(window, strange):
+    """Names and descriptions of the window that are words of `strange`: {text of the program
+    in the language it does not speak: its source}."""
+    reader = sr()
+    left = []
+    for node in reader.walk(window):
+        if not reader.showing(node):
+            continue
+        for text in (reader.name(node), reader.description(node)):
+            if text in strange:
+                left.append(f"{reader.role(node)} {text!r}")
+    return left
+
+
+def english_words():
+    """Every English text of the program the Spanish translation says otherwise, with and without
+    its access key's '&'."""
+    found = set()
+    for (_context, english), text in spanish_translations().items():
+        if text != english:
+            found |= {english, ENGLISH.caption(english)}
+    found -= {text for text in spanish_translations().values()}
+    return found
+
+
+def spanish_words():
+    found = set()
+    for (_context, english), text in spanish_translations().items():
+        if text != english:
+            found |= {text, ENGLISH.caption(text)}
+    return found - set(spanish_translations().keys()) - \
+        {english for _context, english in spanish_translations().keys()}
+
+
+def assert_nothing_left_in_english(window):
+    left = words_left_in(window, english_words())
+    assert not left, f"left in English in '{sr().description(window)}': {left}"
+
+
+def enter_and_save(desktop, program, inputs, path):
+    """The reading of `inputs` from the main window to a file, through the report window, and the
+    report as it shows."""
+    say = speech(program)
+    show_reading(desktop, program, inputs)
+    press(desktop, program, RESULT, "alt+" + say.key("&Save"))
+    report = sr().window(program.pid, say(REPORT))
+    document = sr().get(report, role_name="text", called=say("Report"))
+    heading = say(REPORT_HEADINGS[0], "Report")
+    wait_for(lambda: heading + inputs[0] in sr().text(document), "the report to hold the reading")
+    press(desktop, program, REPORT, "alt+" + say.key("&Save"))
+    choose_file(desktop, program, path, f"save-dialog-{say.language.lower()}")
+    wait_for(path.exists, f"{path} to be written")
+    return report, document
+
+
+def assert_printout_speaks(text, say):
+    """The printout holds every heading of the report in order, in the language spoken, each value
+    no language changes right after its heading."""
+    at = 0
+    values = solstice_values(say)
+    for english in REPORT_HEADINGS:
+        heading = words(say(english, "Report"))
+        section = heading + " " + values[english] if english in values else heading
+        found = text.find(section, at)
+        assert found >= 0, f'"{section}" ({say.language} for "{english.strip()}") not in the ' \
+                           f"printout after position {at}: {text[at:at + 200]!r}"
+        at = found + len(section)
+
+
+def spanish_reading_saved_opened_printed(desktop):
+    """On a Spanish desktop the program speaks Spanish: the main window, the reading, the report.
+    The reading saved there opens again on the next start, prints on a real queue in Spanish, and
+    its file is byte for byte the file an English run writes for the same inputs."""
+    printer = desktop.start_print_server(with_pdf_queue=True)
+    reader = sr()
+    say = SPANISH
+    program = start_speaking(desktop, SPANISH, SPANISH_DESKTOP)
+    main = active_window(program, MAIN)
+    assert reader.name(main) == TITLE
+    assert_says(program, main, MAIN_WINDOW_WORDS)
+    assert_everything_named(main)
+    assert_nothing_left_in_english(main)
+    desktop.screenshot("main-window-spanish")
+
+    enter_reading(desktop, program, *WINTER_SOLSTICE)
+    desktop.screenshot("date-picked-spanish")
+    press(desktop, program, MAIN, "alt+" + say.key("Get My &Aztec Astrology Sign"))
+    result = reader.window(program.pid, say(RESULT))
+    only_window_on_screen(desktop, program, say(RESULT))
+    before = reading_shown(desktop, program)
+    values = before["values"]
+    expected = {"Keywords": say("Affectionate and creative", "DaySigns"),
+                "English Name": say("Dog", "DaySigns"), "Aztec Day Sign": "Tochtli",
+                "Aztec Day Sign God": "Tezcatlipoca", "Aztec Number": "4",
+                "Aztec Day Number": "4 (Nahui)", "Aztec Day Number God": "Tonatiuh"}
+    assert {say(caption): value for caption, value in expected.items()}.items() <= \
+        values.items(), f"the result window shows {values}"
+    for god in ("Tochtli", "Tezcatlipoca", "Tonatiuh"):
+        assert say("Picture of %1", None, god) in before["pictures"], before["pictures"]
+    reader.get(result, role_name="text", called=say("About the day sign %1", None, "Tochtli"))
+    for button in ("&Save", "&Back"):
+        reader.get(result, role_name="push button", called=say.caption(button))
+    assert_everything_named(result)
+    assert_nothing_left_in_english(result)
+    desktop.screenshot("day-sign-page-spanish")
+    open_page(desktop, program, "Aztec Astrology Day Number")
+    assert_nothing_left_in_english(result)
+    desktop.screenshot("day-number-page-spanish")
+    open_page(desktop, program, "Aztec Astrology Day Sign (Tonali)")
+
+    saved = desktop.home / "Itzel.azt"
+    press(desktop, program, RESULT, "alt+" + say.key("&Save"))
+    report = reader.window(program.pid, say(REPORT))
+    document = reader.get(report, role_name="text", called=say("Report"))
+    last = say(REPORT_HEADINGS[-1], "Report")
+    shown = wait_for(lambda: words(reader.text(document)) if last in reader.text(document)
+                     else None, "the whole report in Spanish in the report window")
+    assert_printout_speaks(shown, say)
+    assert_everything_named(report)
+    assert_nothing_left_in_english(report)
+    desktop.screenshot("report-window-spanish")
+    press(desktop, program, REPORT, "alt+" + say.key("&Save"))
+    choose_file(desktop, program, saved, "save-dialog-spanish")
+    wait_for(saved.exists, f"{saved} to be written")
+    press(desktop, program, REPORT, "Escape")
+    reader.no_window(program.pid, say(REPORT))
+    quit_from_result_window(desktop, program)
+
+    again = start_speaking(desktop, SPANISH, SPANISH_DESKTOP)
+    press(desktop, again, MAIN, "alt+" + say.key("&Open Previously Saved Reading"))
+    choose_file(desktop, again, saved, "open-dialog-spanish")
+    reader.window(again.pid, say(RESULT))
+    desktop.screenshot("opened-again-spanish")
+    after = reading_shown(desktop, again)
+    assert after == before, f"opened {after}, saved {before}"
+
+    press(desktop, again, RESULT, "alt+" + say.key("&Save"))
+    report = reader.window(again.pid, say(REPORT))
+    document = reader.get(report, role_name="text", called=say("Report"))
+    wait_for(lambda: words(reader.text(document)) == shown, "the same report in the report window")
+    press(desktop, again, REPORT, "alt+" + say.key("&Print"))
+    pdf = printer.printed_pdf()
+    keep_printout(desktop, pdf)
+    printed = pdf_text(pdf)
+    assert_printout_speaks(printed, say)
+    assert printed == shown, f"printed:\n{printed}\nshown:\n{shown}"
+    desktop.screenshot("printed-spanish")
+    press(desktop, again, REPORT, "Escape")
+    reader.no_window(again.pid, say(REPORT))
+    choose_menu_entry(desktop, again, RESULT, "&File", "E&xit")
+    leaving = reader.window(again.pid, say(LEAVING))
+    assert_everything_named(leaving)
+    assert_nothing_left_in_english(leaving)
+    desktop.screenshot("refer-a-friend-spanish")
+    leave_through_exit_button(desktop, again)
+
+    # The file keeps the reading, not the language it was read in.
+    english_run = desktop.start_program()
+    in_english = desktop.home / "Itzel-english.azt"
+    enter_and_save(desktop, english_run, WINTER_SOLSTICE, in_english)
+    press(desktop, english_run, REPORT, "Escape")
+    quit_from_result_window(desktop, english_run)
+    assert saved.read_bytes() == in_english.read_bytes(), \
+        f"saved in Spanish {saved.read_bytes()!r}, in English {in_english.read_bytes()!r}"
+
+
+def spanish_only_on_a_spanish_desktop(desktop):
+    """On a French desktop, which the program does not speak, and on one with no language at all,
+    the main window speaks English, every word as the code writes it."""
+    reader = sr()
+    strange = spanish_words()
+    for environment in ENGLISH_DESKTOPS:
+        program = start_speaking(desktop, ENGLISH, environment)
+        main = active_window(program, MAIN)
+        assert reader.name(main) == TITLE
+        assert_says(program, main, MAIN_WINDOW_WORDS)
+        left = words_left_in(main, strange)
+        assert not left, f"Spanish on a desktop set to {environment}: {left}"
+        assert main_window_inputs(program) == ["", "January", "1", "1900"], \
+            main_window_inputs(program)
+        desktop.screenshot(f"main-window-{environment['LANGUAGE']}")
+        choose_menu_entry(desktop, program, MAIN, "&File", "E&xit")
+        leave_through_exit_button(desktop, program)
+
+
 SCENARIOS = {
     "reading_by_keyboard": reading_by_keyboard,
     "saved_reading_opens_again": saved_reading_opens_again,
@@ -560,6 +924,8 @@ SCENARIOS = {
     "second_copy_refused": second_copy_refused,
     "access_keys_without_window_manager": access_keys_without_window_manager,
     "day_count_walked_by_keyboard": day_count_walked_by_keyboard,
+    "spanish_reading_saved_opened_printed": spanish_reading_saved_opened_printed,
+    "spanish_only_on_a_spanish_desktop": spanish_only_on_a_spanish_desktop,
 }
 NO_WINDOW_MANAGER = {"access_keys_without_window_manager"}
 
