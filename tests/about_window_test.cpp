@@ -1,5 +1,6 @@
 #include "shell/weblinks.h"
 #include "tests/support/accessibility.h"
+#include "tests/support/fit.h"
 #include "tests/support/layout.h"
 #include "tests/support/scoped_language.h"
 #include "tests/support/window_test.h"
@@ -110,7 +111,7 @@ TEST_F(AboutWindowTest, SpeaksSpanishAndItAllFits) {
     EXPECT_EQ(accessibleDescription(about.findChild<QWidget *>("cmdOK")),
               QStringLiteral("Cierra esta ventana"));
     EXPECT_EQ(accessibleDescription(&about), QStringLiteral("Acerca de Tonalmatic"));
-    EXPECT_EQ(cutOffTexts(&about).join(u'\n').toStdString(), "");
+    EXPECT_EQ(unfitTexts(&about).join(u'\n').toStdString(), "");
 }
 
 } // namespace

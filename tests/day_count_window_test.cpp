@@ -619,8 +619,8 @@ INSTANTIATE_TEST_SUITE_P(DayCount, SpanishDay, testing::ValuesIn(spanishDays), N
 TEST_F(DayCountInSpanish, CaptionsSignsAndPeriodsAreSpanish) {
     DayCountWindow *window = open();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("El día en su cuenta"));
-    const std::pair<const char *, const char *> buttons[] = {{"cmdPrevious", "Día &anterior"},
-                                                             {"cmdNext", "Día &siguiente"},
+    const std::pair<const char *, const char *> buttons[] = {{"cmdPrevious", "&Anterior"},
+                                                             {"cmdNext", "&Siguiente"},
                                                              {"cmdToday", "&Hoy"},
                                                              {"cmdClose", "&Cerrar"}};
     for (const auto &[name, text] : buttons)
@@ -673,14 +673,14 @@ TEST_F(DayCountInSpanish, EveryTextFitsOnAnyDayOfAYear) {
     QStringList cut;
     for (qint64 fixed = first; fixed < first + 366; ++fixed) {
         window->showDay(fixed);
-        cut << cutOffTexts(window);
+        cut << unfitTexts(window);
     }
     for (const char *refused : {"next Tuesday", "31 September 2013"}) {
         type(window, QString::fromLatin1(refused));
-        cut << cutOffTexts(window);
+        cut << unfitTexts(window);
     }
     window->showDay(fixedFromHistorical({9999, 12, 31}));
-    cut << cutOffTexts(window);
+    cut << unfitTexts(window);
     cut.removeDuplicates();
     EXPECT_EQ(cut.join(u'\n').toStdString(), "");
 }

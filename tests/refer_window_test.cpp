@@ -2,6 +2,7 @@
 #include "shell/weblinks.h"
 #include "tests/support/accessibility.h"
 #include "tests/support/case_names.h"
+#include "tests/support/fit.h"
 #include "tests/support/layout.h"
 #include "tests/support/scoped_language.h"
 #include "tests/support/window_test.h"
@@ -428,7 +429,7 @@ TEST_F(ReferFriendInSpanish, EveryAppealAndCaptionFits) {
     for (const double draw : {0.0, 0.26, 0.5, 0.99}) {
         ReferFriendWindow *window = open(draw);
         EXPECT_EQ(window->size(), QSize(741, 315));
-        EXPECT_EQ(cutOffTexts(window).join(u'\n').toStdString(), "") << draw;
+        EXPECT_EQ(unfitTexts(window).join(u'\n').toStdString(), "") << draw;
         EXPECT_FALSE(window->findChild<QLabel *>("Label2")->text().startsWith(
             QLatin1String("Programs like")))
             << "an appeal in Spanish";

@@ -550,11 +550,11 @@ Visite nuestro sitio web para ver la lista completa, leer lo que hace cada progr
     </message>
     <message>
         <source>&amp;Previous Day</source>
-        <translation>Día &amp;anterior</translation>
+        <translation>&amp;Anterior</translation>
     </message>
     <message>
         <source>&amp;Next Day</source>
-        <translation>Día &amp;siguiente</translation>
+        <translation>&amp;Siguiente</translation>
     </message>
     <message>
         <source>&amp;Today</source>

@@ -58,45 +58,4 @@ inline std::vector<std::string> overlappingControls(const QWidget *window) {
     return pairs;
 }
 
-// Whether a label's text fits it at its type: a label that wraps must hold all its lines and
-// its longest word, which no wrapping can break; one that does not, the whole line.
-inline bool labelTextFits(const QLabel *label) {
-    const QFontMetrics metrics(label->font());
-    static const QRegularExpression accessKey(QStringLiteral("&(?!&)"));
-    const QString shown = QString(label->text()).remove(accessKey);
-    if (!label->wordWrap())
-        return metrics.horizontalAdvance(shown) <= label->width() &&
-               metrics.height() <= label->height();
-    static const QRegularExpression space(QStringLiteral("\\s+"));
-    for (const QString &word : shown.split(space, Qt::SkipEmptyParts))
-        if (metrics.horizontalAdvance(word) > label->width())
-            return false;
-    return label->heightForWidth(label->width()) <= label->height();
-}
-
-// The texts of `window` that do not fit their controls, as "name: text": labels, buttons and
-// check boxes beside their box, and frames' captions.
-inline QStringList cutOffTexts(const QWidget *window) {
-    QStringList cut;
-    for (const QWidget *control : namedControls(window)) {
-        QString text;
-        bool fits = true;
-        if (const auto *label = qobject_cast<const QLabel *>(control)) {
-            text = label->text();
-            fits = text.isEmpty() || labelTextFits(label);
-        } else if (const auto *button = qobject_cast<const QAbstractButton *>(control)) {
-            text = button->text();
-            fits = button->sizeHint().width() <= button->width();
-        } else if (const auto *frame = qobject_cast<const QGroupBox *>(control)) {
-            text = frame->title();
-            const QFontMetrics metrics(frame->font());
-            fits =
-                metrics.horizontalAdvance(text) + 2 * metrics.averageCharWidth() <= frame->width();
-        }
-        if (!fits)
-            cut << control->objectName() + QStringLiteral(": ") + text;
-    }
-    return cut;
-}
-
 } // namespace tonalmatic
