@@ -1,8 +1,13 @@
+#include "shell/weblinks.h"
 #include "tests/support/accessibility.h"
+#include "tests/support/fit.h"
+#include "tests/support/layout.h"
+#include "tests/support/scoped_language.h"
 #include "tests/support/window_test.h"
 #include "ui/aboutwindow.h"
 #include "ui/mainwindow.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -86,6 +91,27 @@ TEST_F(AboutWindowTest, AScreenReaderNamesEveryControl) {
     EXPECT_EQ(accessibleName(about.findChild<QWidget *>("picIcon")),
               QStringLiteral("Tonalmatic icon"));
     EXPECT_EQ(accessible(about.findChild<QWidget *>("lblCobrand"))->role(), QAccessible::Link);
+}
+
+TEST_F(AboutWindowTest, SpeaksSpanishAndItAllFits) {
+    ScopedLanguage spanish(Language::Spanish);
+    AboutWindow about;
+    about.show();
+    const auto text = [&](const char *name) { return about.findChild<QLabel *>(name)->text(); };
+    EXPECT_EQ(about.findChild<QPushButton *>("cmdOK")->text(), QStringLiteral("Aceptar"));
+    EXPECT_EQ(about.findChild<QGroupBox *>("Frame1")->title(), QStringLiteral("Imágenes"));
+    EXPECT_TRUE(text("Label1").startsWith(QStringLiteral("Tonalmatic es un recurso astrológico")));
+    EXPECT_EQ(text("lblHomePage"), QStringLiteral("Visite %1 aquí").arg(mainSiteHost()));
+    EXPECT_EQ(text("Label5"), QStringLiteral("Imágenes originales de %1").arg(mainSiteHost()));
+    EXPECT_TRUE(text("Label3").startsWith(QStringLiteral("Oportunidad de negocio en casa.")));
+    EXPECT_EQ(text("lblCobrand"), QStringLiteral("Más detalles aquí"));
+    EXPECT_EQ(text("Label2"), QStringLiteral("Tonalmatic v1.65")) << "the program's name stays";
+    EXPECT_EQ(accessibleName(about.findChild<QWidget *>("picIcon")),
+              QStringLiteral("Icono de Tonalmatic"));
+    EXPECT_EQ(accessibleDescription(about.findChild<QWidget *>("cmdOK")),
+              QStringLiteral("Cierra esta ventana"));
+    EXPECT_EQ(accessibleDescription(&about), QStringLiteral("Acerca de Tonalmatic"));
+    EXPECT_EQ(unfitTexts(&about).join(u'\n').toStdString(), "");
 }
 
 } // namespace

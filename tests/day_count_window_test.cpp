@@ -8,6 +8,7 @@
 #include "tests/support/fit.h"
 #include "tests/support/layout.h"
 #include "tests/support/readings.h"
+#include "tests/support/scoped_language.h"
 #include "tests/support/window_test.h"
 #include "ui/countgrid.h"
 #include "ui/daycountwindow.h"
@@ -560,6 +561,142 @@ TEST_F(DayCountWindowTest, NoLabelIsCutOffOnAnyDayOfAYear) {
         type(window, QString::fromLatin1(refused));
         EXPECT_EQ(clippedLabels(window), QStringList()) << refused;
     }
+}
+
+// ---- In Spanish ----
+
+class DayCountInSpanish : public DayCountWindowTest {
+  protected:
+    ScopedLanguage spanish{Language::Spanish};
+};
+
+struct SpanishDayCase {
+    const char *what;
+    HistoricalDate date;
+    const char *shown;
+    const char *weekday;
+    const char *yearDay;
+    const char *returns;
+};
+
+// clang-format off
+const SpanishDayCase spanishDays[] = {
+    {"the winter solstice of 2012", {2012, 12, 21}, "21 de diciembre de 2012",
+     "Viernes 21 de diciembre de 2012", "17 Tozoztontli (Pequeña vigilia), en el año 1 Calli",
+     "4 Xochitl vuelve el 7 de septiembre de 2013, en 260 días; luego, el 25 de mayo de 2014 y el 9 "
+     "de febrero de 2015"},
+    {"a Julian date", {1521, 8, 13}, "13 de agosto de 1521", "Martes 13 de agosto de 1521 (juliano)",
+     "2 Xocotlhuetzi (Caída del fruto), en el año 3 Calli",
+     "1 Coatl vuelve el 30 de abril de 1522, en 260 días; luego, el 15 de enero de 1523 y el 2 de "
+     "octubre de 1523"},
+    {"a nemontemi day", {1522, 1, 19}, "19 de enero de 1522", "Domingo 19 de enero de 1522 (juliano)",
+     "Nemontemi, día 1 de 5, después del año 3 Calli", nullptr},
+    {"the last day there is", {9999, 12, 31}, "31 de diciembre de 9999",
+     "Viernes 31 de diciembre de 9999", nullptr,
+     "5 Cipactli no vuelve antes del 31 de diciembre de 9999"},
+};
+// clang-format on
+
+class SpanishDay : public DayCountInSpanish, public testing::WithParamInterface<SpanishDayCase> {};
+
+TEST_P(SpanishDay, ComposesEveryLineInSpanish) {
+    const SpanishDayCase &expected = GetParam();
+    DayCountWindow *window = open(expected.date);
+    EXPECT_EQ(dateBox(window)->text(), QString::fromUtf8(expected.shown));
+    EXPECT_EQ(label(window, "lblWeekday"), QString::fromUtf8(expected.weekday));
+    if (expected.yearDay)
+        EXPECT_EQ(label(window, "lblYearDay"), QString::fromUtf8(expected.yearDay));
+    if (expected.returns)
+        EXPECT_EQ(label(window, "lblReturns"), QString::fromUtf8(expected.returns));
+    // Within a line the weekday is written small, as Spanish writes it.
+    const QString weekday = label(window, "lblWeekday");
+    EXPECT_EQ(accessibleName(grid(window)), label(window, "lblDay") + QStringLiteral(", ") +
+                                                weekday.at(0).toLower() + weekday.mid(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(DayCount, SpanishDay, testing::ValuesIn(spanishDays), NamedAfterWhat());
+
+TEST_F(DayCountInSpanish, CaptionsSignsAndPeriodsAreSpanish) {
+    DayCountWindow *window = open();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("El día en su cuenta"));
+    const std::pair<const char *, const char *> buttons[] = {{"cmdPrevious", "&Anterior"},
+                                                             {"cmdNext", "&Siguiente"},
+                                                             {"cmdToday", "&Hoy"},
+                                                             {"cmdClose", "&Cerrar"}};
+    for (const auto &[name, text] : buttons)
+        EXPECT_EQ(control<QPushButton>(window, name)->text(), QString::fromUtf8(text)) << name;
+    EXPECT_EQ(label(window, "lblDate"), QStringLiteral("&Fecha"));
+    EXPECT_EQ(label(window, "lblSignMeaning"), QStringLiteral("Flor"));
+    EXPECT_EQ(label(window, "lblTrecena"),
+              QStringLiteral("Trecena 1 Ollin, regida por Tlazolteotl"));
+    EXPECT_EQ(label(window, "lblNightLord"),
+              QStringLiteral("Señor de la Noche: Tlazolteotl, séptimo de los nueve"));
+    EXPECT_EQ(label(window, "lblClassicSign"),
+              QStringLiteral("La ventana de lectura muestra Tochtli (Perro) para este día."));
+    EXPECT_TRUE(
+        box(window, "txtVeintena").startsWith(QStringLiteral("Tozoztontli: Pequeña vigilia.")));
+    EXPECT_EQ(accessibleName(control<QWidget>(window, "picSign")),
+              QStringLiteral("Imagen del signo Xochitl"));
+    EXPECT_EQ(accessibleName(dateBox(window)), QStringLiteral("Fecha"));
+    EXPECT_EQ(accessibleName(grid(window)),
+              QStringLiteral("4 Xochitl, viernes 21 de diciembre de 2012"));
+    EXPECT_TRUE(accessibleDescription(grid(window)).contains(QStringLiteral("Av Pág")));
+    EXPECT_EQ(accessibleDescription(control<QWidget>(window, "cmdClose")),
+              QStringLiteral("Cierra esta ventana"));
+}
+
+// The date box takes back what it shows, Spanish month names and their starts, and the English
+// ones still.
+TEST_F(DayCountInSpanish, ReadsSpanishDatesAndExplainsInSpanish) {
+    DayCountWindow *window = open({2000, 1, 1});
+    for (const char *typed : {"21 de diciembre de 2012", "21 dic 2012", "diciembre 21, 2012",
+                              "21 December 2012", "2012-12-21"}) {
+        type(window, QString::fromUtf8(typed));
+        EXPECT_EQ(dateBox(window)->text(), QStringLiteral("21 de diciembre de 2012")) << typed;
+        EXPECT_EQ(label(window, "lblDay"), QStringLiteral("4 Xochitl")) << typed;
+    }
+    type(window, QStringLiteral("21 de foo de 2012"));
+    EXPECT_EQ(label(window, "lblDateProblem"),
+              QStringLiteral("Escriba una fecha como 21 de diciembre de 2012 o como 2012-12-21."));
+
+    window->showDay(fixedFromHistorical({9999, 12, 31}) + 1);
+    EXPECT_EQ(label(window, "lblDateProblem"),
+              QStringLiteral("Los calendarios de esta ventana van del 1 de enero de 1 al 31 de "
+                             "diciembre de 9999."));
+}
+
+// Spanish is longer than English; the window keeps its size, so every text must still fit.
+TEST_F(DayCountInSpanish, EveryTextFitsOnAnyDayOfAYear) {
+    DayCountWindow *window = open({1500, 1, 1});
+    EXPECT_EQ(window->size(), QSize(800, 600));
+    const qint64 first = window->shownDay();
+    QStringList cut;
+    for (qint64 fixed = first; fixed < first + 366; ++fixed) {
+        window->showDay(fixed);
+        cut << unfitTexts(window);
+    }
+    for (const char *refused : {"next Tuesday", "31 September 2013"}) {
+        type(window, QString::fromLatin1(refused));
+        cut << unfitTexts(window);
+    }
+    window->showDay(fixedFromHistorical({9999, 12, 31}));
+    cut << unfitTexts(window);
+    cut.removeDuplicates();
+    EXPECT_EQ(cut.join(u'\n').toStdString(), "");
+}
+
+TEST_F(DayCountWindowTest, SpeaksEnglishAgainOnceSpanishEnds) {
+    {
+        ScopedLanguage spanish(Language::Spanish);
+        delete open();
+    }
+    DayCountWindow *window = open();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("The Day in Its Count"));
+    EXPECT_EQ(dateBox(window)->text(), QStringLiteral("21 December 2012"));
+    EXPECT_EQ(label(window, "lblWeekday"), QStringLiteral("Friday 21 December 2012"));
+    EXPECT_EQ(label(window, "lblSignMeaning"), QStringLiteral("Flower"));
+    EXPECT_EQ(label(window, "lblYearDay"),
+              QStringLiteral("17 Tozoztontli (Little Vigil), in the year 1 Calli"));
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 #include "shell/weblinks.h"
 #include "tests/support/accessibility.h"
 #include "tests/support/case_names.h"
+#include "tests/support/fit.h"
 #include "tests/support/layout.h"
+#include "tests/support/scoped_language.h"
 #include "tests/support/window_test.h"
 #include "ui/referfriendwindow.h"
 #include "ui/referralform.h"
@@ -379,6 +381,84 @@ TEST_F(ReferFriendWindowTest, AScreenReaderNamesEveryBoxWhateverItHolds) {
     EXPECT_EQ(accessibleName(box(window, "txtFriendEmail")),
               QStringLiteral("Friend's email address"));
     EXPECT_EQ(accessible(window->findChild<QWidget *>("lblGoToHome"))->role(), QAccessible::Link);
+}
+
+// ---- In Spanish ----
+
+class ReferFriendInSpanish : public ReferFriendWindowTest {
+  protected:
+    ScopedLanguage spanish{Language::Spanish};
+};
+
+TEST_F(ReferFriendInSpanish, CaptionsPlaceholdersAndNamesAreSpanish) {
+    ReferFriendWindow *window = open();
+    EXPECT_EQ(window->findChild<QGroupBox *>("Frame2")->title(),
+              QStringLiteral("Recomiende a un amigo"));
+    EXPECT_EQ(window->findChild<QGroupBox *>("Frame6")->title(),
+              QStringLiteral("Descargue Halvaneware"));
+    EXPECT_EQ(window->findChild<QPushButton *>("cmdClose")->text(), QStringLiteral("&Salir"));
+    EXPECT_EQ(window->findChild<QPushButton *>("cmdSubmit")->text(),
+              QStringLiteral("Recomendar a un amigo &ahora"));
+    EXPECT_EQ(window->findChild<QLabel *>("lblGoToHome")->text(),
+              QStringLiteral("Visite Halvaneware aquí"));
+    EXPECT_EQ(window->findChild<QCheckBox *>("Check1")->text(),
+              QStringLiteral("Visite %1 ahora").arg(mainSiteHost()));
+    EXPECT_TRUE(window->findChild<QLabel *>("Label3")->text().startsWith(
+        QStringLiteral("Si le gustó este programa")));
+    const std::pair<const char *, const char *> boxes[] = {
+        {"txtName", "Su nombre"},
+        {"txtEmail", "Su correo electrónico"},
+        {"txtFriendName", "Nombre de su amigo"},
+        {"txtFriendEmail", "Correo electrónico de su amigo"}};
+    for (const auto &[name, placeholder] : boxes)
+        EXPECT_EQ(box(window, name)->text(), QString::fromUtf8(placeholder)) << name;
+    EXPECT_EQ(box<QPlainTextEdit>(window, "txtMessage")->toPlainText(),
+              QStringLiteral("Su mensaje\n"));
+
+    EXPECT_EQ(accessibleName(window->findChild<QWidget *>("cmdClose")), QStringLiteral("Salir"));
+    EXPECT_EQ(accessibleDescription(window->findChild<QWidget *>("cmdClose")),
+              QStringLiteral("Cierra Tonalmatic"));
+    type(window, "txtFriendEmail", QStringLiteral("ana@example.org"));
+    EXPECT_EQ(accessibleName(box(window, "txtFriendEmail")),
+              QStringLiteral("Correo electrónico de su amigo"));
+    EXPECT_EQ(accessibleName(window->findChild<QWidget *>("Picture1")),
+              QStringLiteral("Icono de Tonalmatic"));
+}
+
+TEST_F(ReferFriendInSpanish, EveryAppealAndCaptionFits) {
+    for (const double draw : {0.0, 0.26, 0.5, 0.99}) {
+        ReferFriendWindow *window = open(draw);
+        EXPECT_EQ(window->size(), QSize(741, 315));
+        EXPECT_EQ(unfitTexts(window).join(u'\n').toStdString(), "") << draw;
+        EXPECT_FALSE(window->findChild<QLabel *>("Label2")->text().startsWith(
+            QLatin1String("Programs like")))
+            << "an appeal in Spanish";
+        delete window;
+    }
+}
+
+// The checks speak Spanish through the platform's message box, and know the Spanish
+// placeholders for what they are.
+TEST_F(ReferFriendInSpanish, TheFormSaysWhatIsMissingInSpanish) {
+    ReferFriendWindow *window = open();
+    auto *submit = window->findChild<QPushButton *>("cmdSubmit");
+    submit->click();
+    type(window, "txtEmail", AnnMail);
+    type(window, "txtFriendEmail", BobMail);
+    submit->click();
+    type(window, "txtName", Ann);
+    submit->click();
+    EXPECT_EQ(messages(), QStringList({QStringLiteral("Escriba una dirección de correo válida"),
+                                       QStringLiteral("Escriba su nombre"),
+                                       QStringLiteral("Escriba el nombre de su amigo")}));
+    EXPECT_TRUE(desktop.openedAddresses.isEmpty());
+
+    desktop.messages.clear();
+    QLineEdit *email = box(window, "txtEmail");
+    email->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(email, Qt::Key_Space);
+    EXPECT_EQ(messages(),
+              QStringList{QStringLiteral("El correo electrónico no puede contener espacios")});
 }
 
 } // namespace

@@ -22,12 +22,12 @@ std::vector<ControlSpec> controls() {
     using K = ControlKind;
     // clang-format off
     return {
-        {"cmdOK", K::Button, QStringLiteral("OK"), {5745, 4320, 1260, 345}},
+        {"cmdOK", K::Button, AboutWindow::tr("OK"), {5745, 4320, 1260, 345}},
         {"picIcon", K::Picture, {}, {150, 45, 480, 480}},
         {"Label2", K::Label, WindowCaption, {840, 45, 4125, 345}},
         {"Label1", K::Label, wording::aboutDescription(), {840, 390, 6165, 1575}},
         {"lblHomePage", K::LinkLabel, wording::visitInvitation().arg(mainSiteHost()), {2955, 1965, 4050, 195}},
-        {"Frame1", K::GroupBox, QStringLiteral("Pictures"), {120, 2400, 6885, 735}},
+        {"Frame1", K::GroupBox, AboutWindow::tr("Pictures"), {120, 2400, 6885, 735}},
         {"Label5", K::Label, wording::pictureCredit().arg(mainSiteHost()), {810, 360, 5190, 210}, "Frame1"},
         {"Label3", K::Label, wording::aboutFullBrandOffer(), {120, 3285, 6885, 435}},
         {"lblCobrand", K::LinkLabel, wording::moreDetails(), {4710, 3720, 2295, 195}},
@@ -39,10 +39,10 @@ std::vector<ControlSpec> controls() {
 std::vector<AccessibleSpec> accessibleTexts() {
     // clang-format off
     return {
-        {"picIcon", QStringLiteral("Tonalmatic icon")},
+        {"picIcon", AboutWindow::tr("Tonalmatic icon")},
         {"lblHomePage", {}, linkDescriptions::CommunitySite},
         {"lblCobrand", {}, linkDescriptions::FullBranding},
-        {"cmdOK", {}, QStringLiteral("Closes this window")},
+        {"cmdOK", {}, AboutWindow::tr("Closes this window")},
     };
     // clang-format on
 }
@@ -76,7 +76,7 @@ AboutWindow::AboutWindow(QWidget *parent) : QDialog(parent) {
                       .clientWidth = ClientWidth,
                       .clientHeight = ClientHeight,
                       .modality = Qt::ApplicationModal,
-                      .description = QStringLiteral("About Tonalmatic"),
+                      .description = tr("About Tonalmatic"),
                       .controls = controls(),
                       .spoken = accessibleTexts()});
     const AboutControls controls = findControls(this);

@@ -2,6 +2,7 @@
 
 #include "engine/calendar.h"
 #include "engine/countcatalogues.h"
+#include "engine/language.h"
 #include "engine/reading.h"
 #include "resources/imagelists.h"
 #include "shell/daysignchoice.h"
@@ -31,9 +32,6 @@ constexpr int ClientHeight = 9000;
 constexpr int ReturnsShown = 3;
 constexpr int ShortestMonthName = 3; // "Dec" is enough to tell December from the rest
 
-const QString Caption = QStringLiteral("The Day in Its Count");
-const QString DateFormats = QStringLiteral("Type a date as 21 December 2012 or as 2012-12-21.");
-
 QWidget *makeCountGrid(QWidget *parent) {
     return new CountGrid(parent);
 }
@@ -42,11 +40,11 @@ std::vector<ControlSpec> controls() {
     using K = ControlKind;
     // clang-format off
     return {
-        {"lblDate", K::Label, QStringLiteral("&Date"), {120, 165, 540, 270}},
+        {"lblDate", K::Label, DayCountWindow::tr("&Date"), {120, 165, 540, 270}},
         {"txtDate", K::TextBox, {}, {690, 120, 2040, 360}},
-        {"cmdPrevious", K::Button, QStringLiteral("&Previous Day"), {2820, 105, 1440, 390}},
-        {"cmdNext", K::Button, QStringLiteral("&Next Day"), {4350, 105, 1260, 390}},
-        {"cmdToday", K::Button, QStringLiteral("&Today"), {5700, 105, 1200, 390}},
+        {"cmdPrevious", K::Button, DayCountWindow::tr("&Previous Day"), {2820, 105, 1440, 390}},
+        {"cmdNext", K::Button, DayCountWindow::tr("&Next Day"), {4350, 105, 1260, 390}},
+        {"cmdToday", K::Button, DayCountWindow::tr("&Today"), {5700, 105, 1200, 390}},
         {"grdCount", K::Custom, {}, {7050, 120, 4830, 8190}, nullptr, makeCountGrid},
         {"lblDateProblem", K::Label, {}, {120, 570, 6780, 450}},
         // The day and its sign
@@ -67,7 +65,7 @@ std::vector<ControlSpec> controls() {
         {"txtVeintena", K::Description, {}, {120, 7530, 6780, 780}},
         // Along the bottom
         {"lblReturns", K::Label, {}, {120, 8400, 10200, 510}},
-        {"cmdClose", K::Button, QStringLiteral("&Close"), {10500, 8490, 1380, 390}},
+        {"cmdClose", K::Button, DayCountWindow::tr("&Close"), {10500, 8490, 1380, 390}},
     };
     // clang-format on
 }
@@ -76,28 +74,28 @@ std::vector<ControlSpec> controls() {
 std::vector<AccessibleSpec> accessibleTexts() {
     // clang-format off
     return {
-        {"txtDate", QStringLiteral("Date"), QStringLiteral("Any date from the year 1 to 9999, as 21 December 2012 or 2012-12-21; Julian before 15 October 1582. Enter shows it.")},
-        {"lblDateProblem", {}, QStringLiteral("Why the typed date cannot be shown")},
-        {"cmdPrevious", {}, QStringLiteral("Shows the day before")},
-        {"cmdNext", {}, QStringLiteral("Shows the day after")},
-        {"cmdToday", {}, QStringLiteral("Shows today")},
-        {"grdCount", QStringLiteral("The 260-day count"), QStringLiteral("The 260 days of the count: a row for each of the twenty signs, a column for each twenty days. Right or Down: the next day; Left or Up: the day before; Page Down: thirteen days on; Page Up: thirteen days back.")},
-        {"picSign", QStringLiteral("Picture of the day sign"), QStringLiteral("The day sign as the codices paint it")},
-        {"lblDay", {}, QStringLiteral("The day in the 260-day count")},
-        {"lblWeekday", {}, QStringLiteral("The weekday and the date")},
-        {"lblSignMeaning", {}, QStringLiteral("What the day sign means")},
-        {"lblSignGod", {}, QStringLiteral("The patron of the day sign")},
-        {"lblClassicSign", {}, QStringLiteral("The sign the reading window shows with the classic day signs")},
-        {"txtSign", QStringLiteral("About the day sign"), QStringLiteral("The traditional reading of the day sign")},
-        {"txtSignGod", QStringLiteral("About the patron of the day sign"), QStringLiteral("Who the patron of the day sign is")},
-        {"lblTrecena", {}, QStringLiteral("The thirteen days the day falls in")},
-        {"txtTrecena", QStringLiteral("About the trecena"), QStringLiteral("The thirteen days the day falls in and the god who rules them")},
-        {"lblNightLord", {}, QStringLiteral("The god who rules the night of the day")},
-        {"txtNightLord", QStringLiteral("About the Lord of the Night"), QStringLiteral("The god who rules the night of the day")},
-        {"lblYearDay", {}, QStringLiteral("The day in the 365-day year")},
-        {"txtVeintena", QStringLiteral("About the twenty days of the year"), QStringLiteral("The twenty days of the 365-day year the day falls in, their feast and their gods")},
-        {"lblReturns", {}, QStringLiteral("When the same day comes round again")},
-        {"cmdClose", {}, QStringLiteral("Closes this window")},
+        {"txtDate", DayCountWindow::tr("Date"), DayCountWindow::tr("Any date from the year 1 to 9999, as 21 December 2012 or 2012-12-21; Julian before 15 October 1582. Enter shows it.")},
+        {"lblDateProblem", {}, DayCountWindow::tr("Why the typed date cannot be shown")},
+        {"cmdPrevious", {}, DayCountWindow::tr("Shows the day before")},
+        {"cmdNext", {}, DayCountWindow::tr("Shows the day after")},
+        {"cmdToday", {}, DayCountWindow::tr("Shows today")},
+        {"grdCount", DayCountWindow::tr("The 260-day count"), DayCountWindow::tr("The 260 days of the count: a row for each of the twenty signs, a column for each twenty days. Right or Down: the next day; Left or Up: the day before; Page Down: thirteen days on; Page Up: thirteen days back.")},
+        {"picSign", DayCountWindow::tr("Picture of the day sign"), DayCountWindow::tr("The day sign as the codices paint it")},
+        {"lblDay", {}, DayCountWindow::tr("The day in the 260-day count")},
+        {"lblWeekday", {}, DayCountWindow::tr("The weekday and the date")},
+        {"lblSignMeaning", {}, DayCountWindow::tr("What the day sign means")},
+        {"lblSignGod", {}, DayCountWindow::tr("The patron of the day sign")},
+        {"lblClassicSign", {}, DayCountWindow::tr("The sign the reading window shows with the classic day signs")},
+        {"txtSign", DayCountWindow::tr("About the day sign"), DayCountWindow::tr("The traditional reading of the day sign")},
+        {"txtSignGod", DayCountWindow::tr("About the patron of the day sign"), DayCountWindow::tr("Who the patron of the day sign is")},
+        {"lblTrecena", {}, DayCountWindow::tr("The thirteen days the day falls in")},
+        {"txtTrecena", DayCountWindow::tr("About the trecena"), DayCountWindow::tr("The thirteen days the day falls in and the god who rules them")},
+        {"lblNightLord", {}, DayCountWindow::tr("The god who rules the night of the day")},
+        {"txtNightLord", DayCountWindow::tr("About the Lord of the Night"), DayCountWindow::tr("The god who rules the night of the day")},
+        {"lblYearDay", {}, DayCountWindow::tr("The day in the 365-day year")},
+        {"txtVeintena", DayCountWindow::tr("About the twenty days of the year"), DayCountWindow::tr("The twenty days of the 365-day year the day falls in, their feast and their gods")},
+        {"lblReturns", {}, DayCountWindow::tr("When the same day comes round again")},
+        {"cmdClose", {}, DayCountWindow::tr("Closes this window")},
     };
     // clang-format on
 }
@@ -110,15 +108,30 @@ const ControlLook Looks[] = {
     {"lblYearDay", {.bold = true}},
 };
 
-const std::array<QString, 7> WeekdayNames = {
-    QStringLiteral("Sunday"),    QStringLiteral("Monday"),   QStringLiteral("Tuesday"),
-    QStringLiteral("Wednesday"), QStringLiteral("Thursday"), QStringLiteral("Friday"),
-    QStringLiteral("Saturday")};
+// Read through the window's translator when shown, in the language spoken then.
+const std::array<const char *, 7> WeekdayNames = {
+    QT_TRANSLATE_NOOP("tonalmatic::DayCountWindow", "Sunday"),
+    QT_TRANSLATE_NOOP("tonalmatic::DayCountWindow", "Monday"),
+    QT_TRANSLATE_NOOP("tonalmatic::DayCountWindow", "Tuesday"),
+    QT_TRANSLATE_NOOP("tonalmatic::DayCountWindow", "Wednesday"),
+    QT_TRANSLATE_NOOP("tonalmatic::DayCountWindow", "Thursday"),
+    QT_TRANSLATE_NOOP("tonalmatic::DayCountWindow", "Friday"),
+    QT_TRANSLATE_NOOP("tonalmatic::DayCountWindow", "Saturday")};
 
-const std::array<QString, LordOfNightCount> LordOrdinals = {
-    QStringLiteral("first"),   QStringLiteral("second"), QStringLiteral("third"),
-    QStringLiteral("fourth"),  QStringLiteral("fifth"),  QStringLiteral("sixth"),
-    QStringLiteral("seventh"), QStringLiteral("eighth"), QStringLiteral("ninth")};
+const std::array<const char *, LordOfNightCount> LordOrdinals = {
+    QT_TRANSLATE_NOOP("tonalmatic::DayCountWindow", "first"),
+    QT_TRANSLATE_NOOP("tonalmatic::DayCountWindow", "second"),
+    QT_TRANSLATE_NOOP("tonalmatic::DayCountWindow", "third"),
+    QT_TRANSLATE_NOOP("tonalmatic::DayCountWindow", "fourth"),
+    QT_TRANSLATE_NOOP("tonalmatic::DayCountWindow", "fifth"),
+    QT_TRANSLATE_NOOP("tonalmatic::DayCountWindow", "sixth"),
+    QT_TRANSLATE_NOOP("tonalmatic::DayCountWindow", "seventh"),
+    QT_TRANSLATE_NOOP("tonalmatic::DayCountWindow", "eighth"),
+    QT_TRANSLATE_NOOP("tonalmatic::DayCountWindow", "ninth")};
+
+QString dateFormats() {
+    return DayCountWindow::tr("Type a date as 21 December 2012 or as 2012-12-21.");
+}
 
 qint64 firstDay() {
     return fixedFromHistorical({FirstHistoricalYear, 1, 1});
@@ -128,23 +141,37 @@ qint64 lastDay() {
     return fixedFromHistorical({LastHistoricalYear, 12, 31});
 }
 
+QString datePattern() {
+    return DayCountWindow::tr("%1 %2 %3", "a date: its day, the name of its month, its year");
+}
+
 QString dateText(const HistoricalDate &date) {
-    return QStringLiteral("%1 %2 %3")
-        .arg(date.day)
-        .arg(monthNames()[date.month - 1])
-        .arg(date.year);
+    return datePattern().arg(date.day).arg(shownMonthNames()[date.month - 1]).arg(date.year);
+}
+
+// The words the language puts between the day, the month and the year of a date (Spanish "de"),
+// which a typed date may carry as well.
+QStringList dateJoiningWords() {
+    static const QRegularExpression markers(QStringLiteral("%\\d"));
+    static const QRegularExpression gaps(QStringLiteral("[\\s,]+"));
+    return datePattern().remove(markers).split(gaps, Qt::SkipEmptyParts);
+}
+
+QString withCapital(const QString &text) {
+    return text.isEmpty() ? text : text.at(0).toUpper() + text.mid(1);
 }
 
 QString dateText(qint64 fixed) {
     return dateText(historicalFromFixed(fixed));
 }
 
-// Fixed day 1 was a Monday.
+// Fixed day 1 was a Monday. Within a line, as a screen reader says it after the day.
 QString weekdayText(qint64 fixed) {
     const int weekday = int(((fixed % 7) + 7) % 7);
-    QString text = WeekdayNames[weekday] + QLatin1Char(' ') + dateText(fixed);
+    const QString text = DayCountWindow::tr("%1 %2", "the name of a weekday, then a date")
+                             .arg(DayCountWindow::tr(WeekdayNames[weekday]), dateText(fixed));
     if (isJulianDay(fixed))
-        text += QStringLiteral(" (Julian)");
+        return DayCountWindow::tr("%1 (Julian)", "a date in the Julian calendar").arg(text);
     return text;
 }
 
@@ -152,15 +179,25 @@ QString dayText(const DayInCount &day) {
     return QStringLiteral("%1 %2").arg(day.number).arg(daySignName(day.sign));
 }
 
-// A month by its English name or the start of it, at least three letters: "Dec", "sept".
+// A month by its English name or the one shown, or the start of either, at least three letters:
+// "Dec", "sept", "dic".
 std::optional<int> monthOfName(const QString &name) {
     if (name.size() < ShortestMonthName)
         return std::nullopt;
-    const QStringList &months = monthNames();
-    for (int month = 0; month < months.size(); ++month)
-        if (months[month].startsWith(name, Qt::CaseInsensitive))
-            return month + 1;
+    for (const QStringList *months : {&monthNames(), &shownMonthNames()})
+        for (int month = 0; month < months->size(); ++month)
+            if ((*months)[month].startsWith(name, Qt::CaseInsensitive))
+                return month + 1;
     return std::nullopt;
+}
+
+// The typed words without those that only join the parts of a date.
+QString withoutJoiningWords(const QString &text) {
+    const QStringList joining = dateJoiningWords();
+    QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    words.removeIf(
+        [&](const QString &word) { return joining.contains(word, Qt::CaseInsensitive); });
+    return words.join(QLatin1Char(' '));
 }
 
 // A date as a person types it: day, month name and year ("21 December 2012", "21 Dec 2012"),
@@ -172,7 +209,7 @@ std::optional<HistoricalDate> readDate(const QString &typed) {
         QStringLiteral("^(\\d{1,2})\\.?\\s+([A-Za-z]+)\\.?,?\\s+(\\d{1,5})$"));
     static const QRegularExpression monthFirst(
         QStringLiteral("^([A-Za-z]+)\\.?\\s+(\\d{1,2}),?\\s+(\\d{1,5})$"));
-    const QString text = typed.simplified();
+    const QString text = withoutJoiningWords(typed.simplified());
     if (const QRegularExpressionMatch match = iso.match(text); match.hasMatch())
         return HistoricalDate{match.captured(1).toInt(), match.captured(2).toInt(),
                               match.captured(3).toInt()};
@@ -193,7 +230,20 @@ std::optional<HistoricalDate> readDate(const QString &typed) {
 QString sentence(const QString &clause) {
     if (clause.isEmpty())
         return clause;
-    return clause.at(0).toUpper() + clause.mid(1) + QLatin1Char('.');
+    return withCapital(clause) + QLatin1Char('.');
+}
+
+// The returns line for one, two or three dates still to come: whole sentences, so that each
+// language orders them its own way.
+QString returnsPattern(qsizetype dates) {
+    switch (dates) {
+    case 1:
+        return DayCountWindow::tr("%1 returns on %2, in %3 days");
+    case 2:
+        return DayCountWindow::tr("%1 returns on %2, in %3 days, then on %4");
+    default:
+        return DayCountWindow::tr("%1 returns on %2, in %3 days, then on %4 and %5");
+    }
 }
 
 // "4 Xochitl returns on 7 September 2013, in 260 days, then on 25 May 2014 and 9 February 2015"
@@ -203,14 +253,13 @@ QString returnsText(const DayInCount &day) {
         if (const qint64 again = day.fixed + qint64(turn) * TonalpohualliLength; again <= lastDay())
             dates << dateText(again);
     if (dates.isEmpty())
-        return QStringLiteral("%1 does not come round again before 31 December %2")
+        return DayCountWindow::tr("%1 does not come round again before 31 December %2")
             .arg(dayText(day))
             .arg(LastHistoricalYear);
-    QString text = QStringLiteral("%1 returns on %2, in %3 days")
-                       .arg(dayText(day), dates.takeFirst())
-                       .arg(TonalpohualliLength);
-    if (!dates.isEmpty())
-        text += QStringLiteral(", then on ") + dates.join(QStringLiteral(" and "));
+    QString text =
+        returnsPattern(dates.size()).arg(dayText(day), dates.takeFirst()).arg(TonalpohualliLength);
+    for (const QString &date : dates)
+        text = text.arg(date);
     return text;
 }
 
@@ -218,12 +267,12 @@ QString yearDayText(const DayInCount &day) {
     const QString bearer =
         QStringLiteral("%1 %2").arg(day.yearNumber).arg(daySignName(day.yearSign));
     if (day.veintena == NemontemiIndex)
-        return QStringLiteral("Nemontemi, day %1 of %2, after the year %3")
+        return DayCountWindow::tr("Nemontemi, day %1 of %2, after the year %3")
             .arg(day.dayOfVeintena)
             .arg(NemontemiDays)
             .arg(bearer);
     const VeintenaRow &row = VeintenaCatalogue()[day.veintena];
-    return QStringLiteral("%1 %2 (%3), in the year %4")
+    return DayCountWindow::tr("%1 %2 (%3), in the year %4")
         .arg(day.dayOfVeintena)
         .arg(row.name, row.festival, bearer);
 }
@@ -232,7 +281,7 @@ QString veintenaText(const DayInCount &day) {
     const VeintenaRow &row = VeintenaCatalogue()[day.veintena];
     QString text = row.name + QStringLiteral(": ") + row.festival + QLatin1Char('.');
     if (!row.gods.isEmpty())
-        text += QStringLiteral(" Honoured: ") + row.gods + QLatin1Char('.');
+        text += QLatin1Char(' ') + DayCountWindow::tr("Honoured: %1.").arg(row.gods);
     return text + QStringLiteral("\n\n") + row.text;
 }
 
@@ -294,10 +343,10 @@ DayCountWindow::DayCountWindow(const HistoricalDate &date, QWidget *parent) : QW
                       .clientWidth = ClientWidth,
                       .clientHeight = ClientHeight,
                       .extraButtons = Qt::WindowMinimizeButtonHint,
-                      .description = QStringLiteral("One day in the Aztec calendars"),
+                      .description = tr("One day in the Aztec calendars"),
                       .controls = controls(),
                       .spoken = accessibleTexts()});
-    setWindowTitle(Caption);
+    setWindowTitle(tr("The Day in Its Count"));
     m_controls = findControls();
     applyLooks(this, Looks);
     m_controls.grid->setSignPictures(signPicturePaths());
@@ -332,7 +381,7 @@ void DayCountWindow::showProblem(const QString &problem) {
 void DayCountWindow::applyTypedDate() {
     const std::optional<HistoricalDate> date = readDate(m_controls.date->text());
     if (!date)
-        return showProblem(DateFormats);
+        return showProblem(dateFormats());
     if (const DateRefusal refusal = checkHistoricalDate(*date); refusal != DateRefusal::None)
         return showProblem(sentence(describe(refusal, *date)));
     showDay(fixedFromHistorical(*date));
@@ -345,8 +394,7 @@ void DayCountWindow::showToday() {
 
 void DayCountWindow::showDay(qint64 fixed) {
     if (fixed < firstDay() || fixed > lastDay())
-        return showProblem(QStringLiteral("The calendars here run from 1 January %1 to 31 December "
-                                          "%2.")
+        return showProblem(tr("The calendars here run from 1 January %1 to 31 December %2.")
                                .arg(FirstHistoricalYear)
                                .arg(LastHistoricalYear));
     m_shown = fixed;
@@ -354,7 +402,7 @@ void DayCountWindow::showDay(qint64 fixed) {
     const DayInCount day = dayInCount(fixed);
     m_controls.date->setText(dateText(fixed));
     m_controls.day->setText(dayText(day));
-    m_controls.weekday->setText(weekdayText(fixed));
+    m_controls.weekday->setText(withCapital(weekdayText(fixed)));
     showSign(day);
     showClassicSign(day);
     showPeriods(day);
@@ -374,7 +422,7 @@ void DayCountWindow::showSign(const DayInCount &day) {
     QLabel *picture = m_controls.signPicture;
     if (const std::optional<QString> path = findPicture(imgDaySign(), reading.DaySignPicture)) {
         picture->setPixmap(loadPicture(*path, picture->devicePixelRatioF()));
-        picture->setAccessibleName(QStringLiteral("Picture of the sign %1").arg(reading.DaySign));
+        picture->setAccessibleName(tr("Picture of the sign %1").arg(reading.DaySign));
     }
 }
 
@@ -384,18 +432,17 @@ void DayCountWindow::showClassicSign(const DayInCount &day) {
     if (!classic)
         return;
     const Reading reading = readingOf(day, DaySignTable::Classic);
-    m_controls.classicSign->setText(QStringLiteral("The reading window shows %1 (%2) for this day.")
+    m_controls.classicSign->setText(tr("The reading window shows %1 (%2) for this day.")
                                         .arg(reading.DaySign, reading.DaySignEnglish));
 }
 
 void DayCountWindow::showPeriods(const DayInCount &day) {
     const TrecenaRow &trecena = TrecenaCatalogue()[day.trecena];
-    m_controls.trecena->setText(
-        QStringLiteral("Trecena %1, ruled by %2").arg(trecena.firstDay, trecena.god));
+    m_controls.trecena->setText(tr("Trecena %1, ruled by %2").arg(trecena.firstDay, trecena.god));
     showText(m_controls.trecenaText, trecena.text);
     const NightLordRow &lord = NightLordCatalogue()[day.lordOfNight];
-    m_controls.nightLord->setText(QStringLiteral("Lord of the Night: %1, %2 of the nine")
-                                      .arg(lord.name, LordOrdinals[day.lordOfNight]));
+    m_controls.nightLord->setText(tr("Lord of the Night: %1, %2 of the nine")
+                                      .arg(lord.name, tr(LordOrdinals[day.lordOfNight])));
     showText(m_controls.nightLordText, lord.text);
     m_controls.yearDay->setText(yearDayText(day));
     showText(m_controls.veintenaText, veintenaText(day));

@@ -43,17 +43,17 @@ std::vector<ControlSpec> controls() {
         {"Label1", K::Label, WindowCaption, {1080, 240, 4020, 435}},
         {"Label2", K::Label, {}, {120, 840, 6975, 1095}},
         {"Check1", K::CheckBox, wording::visitSiteNow().arg(mainSiteHost()), {30, 2040, 7185, 555}},
-        {"cmdClose", K::Button, QStringLiteral("E&xit"), {6000, 2760, 1245, 375}},
-        {"Frame2", K::GroupBox, QStringLiteral("Refer A Friend"), {120, 3240, 7065, 1455}},
+        {"cmdClose", K::Button, ReferFriendWindow::tr("E&xit"), {6000, 2760, 1245, 375}},
+        {"Frame2", K::GroupBox, ReferFriendWindow::tr("Refer A Friend"), {120, 3240, 7065, 1455}},
         {"txtName", K::TextBox, wording::placeholders::name(), {85, 360, 3375, 285}, "Frame2"},
         {"txtEmail", K::TextBox, wording::placeholders::email(), {3600, 360, 3375, 285}, "Frame2"},
         {"txtFriendName", K::TextBox, wording::placeholders::friendName(), {85, 720, 3375, 285}, "Frame2"},
         {"txtFriendEmail", K::TextBox, wording::placeholders::friendEmail(), {3600, 720, 3375, 285}, "Frame2"},
-        {"cmdSubmit", K::Button, QStringLiteral("Refer A Friend &Now"), {1920, 1080, 3375, 285}, "Frame2"},
+        {"cmdSubmit", K::Button, ReferFriendWindow::tr("Refer A Friend &Now"), {1920, 1080, 3375, 285}, "Frame2"},
         {"txtMessage", K::MultiLineTextBox, firstMessage(), {4800, 3600, 1815, 495}, "Frame2"},
-        {"Frame6", K::GroupBox, QStringLiteral("Download Halvaneware"), {7320, 120, 3735, 4575}},
+        {"Frame6", K::GroupBox, ReferFriendWindow::tr("Download Halvaneware"), {7320, 120, 3735, 4575}},
         {"Label3", K::Label, wording::otherPrograms(), {120, 360, 3495, 3855}, "Frame6"},
-        {"lblGoToHome", K::LinkLabel, QStringLiteral("Click Here To Visit Halvaneware"), {75, 4250, 3585, 210}, "Frame6"},
+        {"lblGoToHome", K::LinkLabel, ReferFriendWindow::tr("Click Here To Visit Halvaneware"), {75, 4250, 3585, 210}, "Frame6"},
     };
     // clang-format on
 }
@@ -62,16 +62,16 @@ std::vector<ControlSpec> controls() {
 std::vector<AccessibleSpec> accessibleTexts() {
     // clang-format off
     return {
-        {"Picture1", QStringLiteral("Tonalmatic icon")},
+        {"Picture1", ReferFriendWindow::tr("Tonalmatic icon")},
         {"Check1", {}, linkDescriptions::CommunitySite},
-        {"cmdClose", {}, QStringLiteral("Ends Tonalmatic")},
-        {"txtName", QStringLiteral("Your name")},
-        {"txtEmail", QStringLiteral("Your email address")},
-        {"txtFriendName", QStringLiteral("Friend's name")},
-        {"txtFriendEmail", QStringLiteral("Friend's email address")},
-        {"cmdSubmit", {}, QStringLiteral("Opens the refer-a-friend page in the web browser, with these details")},
-        {"txtMessage", QStringLiteral("Your message")},
-        {"lblGoToHome", {}, QStringLiteral("Opens the page of the maker's other programs in the web browser")},
+        {"cmdClose", {}, ReferFriendWindow::tr("Ends Tonalmatic")},
+        {"txtName", ReferFriendWindow::tr("Your name")},
+        {"txtEmail", ReferFriendWindow::tr("Your email address")},
+        {"txtFriendName", ReferFriendWindow::tr("Friend's name")},
+        {"txtFriendEmail", ReferFriendWindow::tr("Friend's email address")},
+        {"cmdSubmit", {}, ReferFriendWindow::tr("Opens the refer-a-friend page in the web browser, with these details")},
+        {"txtMessage", ReferFriendWindow::tr("Your message")},
+        {"lblGoToHome", {}, ReferFriendWindow::tr("Opens the page of the maker's other programs in the web browser")},
     };
     // clang-format on
 }
@@ -119,14 +119,13 @@ bool movedWithinWindow(const QFocusEvent *event) {
 
 ReferFriendWindow::ReferFriendWindow() {
     // Made once; it is deleted on closing only at the end of the program.
-    makeWindow(this,
-               {.name = "frmNagScreen2",
-                .type = Qt::Window,
-                .clientWidth = ClientWidth,
-                .clientHeight = ClientHeight,
-                .description = QStringLiteral("Before you go: support Tonalmatic, refer a friend"),
-                .controls = controls(),
-                .spoken = accessibleTexts()});
+    makeWindow(this, {.name = "frmNagScreen2",
+                      .type = Qt::Window,
+                      .clientWidth = ClientWidth,
+                      .clientHeight = ClientHeight,
+                      .description = tr("Before you go: support Tonalmatic, refer a friend"),
+                      .controls = controls(),
+                      .spoken = accessibleTexts()});
     m_controls = {
         .icon = control<QLabel>(this, "Picture1"),
         .appeal = control<QLabel>(this, "Label2"),

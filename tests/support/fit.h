@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
@@ -40,6 +41,11 @@ inline QStringList clippedLabels(const QWidget *window) {
         const QFontMetrics metrics(label->font());
         const QRect room = label->contentsRect();
         if (label->wordWrap()) {
+            // No wrapping breaks a word, so the longest must fit a line.
+            static const QRegularExpression space(QStringLiteral("\\s+"));
+            for (const QString &word : drawnText(label->text()).split(space, Qt::SkipEmptyParts))
+                if (metrics.horizontalAdvance(word) > room.width())
+                    clipped << unfit(label, word, metrics.horizontalAdvance(word), room.width());
             // The last line may reach into the margin below it, as long as it shows whole.
             const int need = label->heightForWidth(label->width()) - label->margin();
             if (need > label->height())

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <QAbstractButton>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QWidget>
 
