@@ -5,7 +5,9 @@
 # The update_translations target drops the entries the code no longer has; the suite's check
 # keeps them, to find them.
 set(rooms app ui report shell engine)
-set(options -locations none -extensions cpp,h -silent)
+# Includes name their folder from the project root; lupdate follows them from there to learn which
+# namespace a class's tr() belongs to, and so gives its entries the context the program asks for.
+set(options -locations none -extensions cpp,h -silent -I .)
 if(NOT KEEP_VANISHED)
   list(APPEND options -no-obsolete)
 endif()
