@@ -63,7 +63,7 @@ std::vector<AccessibleSpec> accessibleTexts() {
     // clang-format off
     return {
         {"Picture1", QStringLiteral("Tonalmatic icon")},
-        {"Check1", {}, linkDescriptions::CommunitySite},
+        {"Check1", {}, linkDescriptions::communitySite()},
         {"cmdClose", {}, QStringLiteral("Ends Tonalmatic")},
         {"txtName", QStringLiteral("Your name")},
         {"txtEmail", QStringLiteral("Your email address")},
