@@ -2,392 +2,487 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>Calendar</name>
+    <message>
+        <source>the year %1 is outside %2 to %3</source>
+        <translation>el año %1 está fuera del intervalo de %2 a %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a month name (January ... December)</source>
+        <translation>&quot;%1&quot; no es el nombre de un mes en inglés (January ... December)</translation>
+    </message>
+    <message>
+        <source>%1 %2 has no day %3</source>
+        <translation>%1 de %2 no tiene día %3</translation>
+    </message>
+</context>
+<context>
     <name>CountCatalogues</name>
     <message>
         <source>One Crocodile</source>
-        <translation type="unfinished"></translation>
+        <translation>Uno Cocodrilo</translation>
     </message>
     <message>
         <source>One Jaguar</source>
-        <translation type="unfinished"></translation>
+        <translation>Uno Jaguar</translation>
     </message>
     <message>
         <source>One Deer</source>
-        <translation type="unfinished"></translation>
+        <translation>Uno Venado</translation>
     </message>
     <message>
         <source>One Flower</source>
-        <translation type="unfinished"></translation>
+        <translation>Uno Flor</translation>
     </message>
     <message>
         <source>One Reed</source>
-        <translation type="unfinished"></translation>
+        <translation>Uno Caña</translation>
     </message>
     <message>
         <source>One Death</source>
-        <translation type="unfinished"></translation>
+        <translation>Uno Muerte</translation>
     </message>
     <message>
         <source>One Rain</source>
-        <translation type="unfinished"></translation>
+        <translation>Uno Lluvia</translation>
     </message>
     <message>
         <source>One Grass</source>
-        <translation type="unfinished"></translation>
+        <translation>Uno Hierba</translation>
     </message>
     <message>
         <source>One Serpent</source>
-        <translation type="unfinished"></translation>
+        <translation>Uno Serpiente</translation>
     </message>
     <message>
         <source>One Flint Knife</source>
-        <translation type="unfinished"></translation>
+        <translation>Uno Cuchillo de Pedernal</translation>
     </message>
     <message>
         <source>One Monkey</source>
-        <translation type="unfinished"></translation>
+        <translation>Uno Mono</translation>
     </message>
     <message>
         <source>One Lizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Uno Lagartija</translation>
     </message>
     <message>
         <source>One Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Uno Movimiento</translation>
     </message>
     <message>
         <source>One Dog</source>
-        <translation type="unfinished"></translation>
+        <translation>Uno Perro</translation>
     </message>
     <message>
         <source>One House</source>
-        <translation type="unfinished"></translation>
+        <translation>Uno Casa</translation>
     </message>
     <message>
         <source>One Vulture</source>
-        <translation type="unfinished"></translation>
+        <translation>Uno Zopilote</translation>
     </message>
     <message>
         <source>One Water</source>
-        <translation type="unfinished"></translation>
+        <translation>Uno Agua</translation>
     </message>
     <message>
         <source>One Wind</source>
-        <translation type="unfinished"></translation>
+        <translation>Uno Viento</translation>
     </message>
     <message>
         <source>One Eagle</source>
-        <translation type="unfinished"></translation>
+        <translation>Uno Águila</translation>
     </message>
     <message>
         <source>One Rabbit</source>
-        <translation type="unfinished"></translation>
+        <translation>Uno Conejo</translation>
     </message>
     <message>
         <source>Feast of Growth</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiesta del crecimiento</translation>
     </message>
     <message>
         <source>Ceasing of the Waters</source>
-        <translation type="unfinished"></translation>
+        <translation>Cese de las aguas</translation>
     </message>
     <message>
         <source>Feast of the Flaying of Men</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiesta del desollamiento de hombres</translation>
     </message>
     <message>
         <source>Little Vigil</source>
-        <translation type="unfinished"></translation>
+        <translation>Pequeña vigilia</translation>
     </message>
     <message>
         <source>Great Vigil</source>
-        <translation type="unfinished"></translation>
+        <translation>Gran vigilia</translation>
     </message>
     <message>
         <source>Feast of Dryness</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiesta de la sequedad</translation>
     </message>
     <message>
         <source>Eating of Maize and Beans</source>
-        <translation type="unfinished"></translation>
+        <translation>Comida de maíz y frijol</translation>
     </message>
     <message>
         <source>Little Feast of the Lords</source>
-        <translation type="unfinished"></translation>
+        <translation>Pequeña fiesta de los señores</translation>
     </message>
     <message>
         <source>Great Feast of the Lords</source>
-        <translation type="unfinished"></translation>
+        <translation>Gran fiesta de los señores</translation>
     </message>
     <message>
         <source>Offering of Flowers</source>
-        <translation type="unfinished"></translation>
+        <translation>Ofrenda de flores</translation>
     </message>
     <message>
         <source>Fall of the Fruit</source>
-        <translation type="unfinished"></translation>
+        <translation>Caída del fruto</translation>
     </message>
     <message>
         <source>Sweeping of the Roads</source>
-        <translation type="unfinished"></translation>
+        <translation>Barrido de los caminos</translation>
     </message>
     <message>
         <source>Arrival of the Gods</source>
-        <translation type="unfinished"></translation>
+        <translation>Llegada de los dioses</translation>
     </message>
     <message>
         <source>Feast of the Mountains</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiesta de los cerros</translation>
     </message>
     <message>
         <source>Feast of the Precious Feather</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiesta de la pluma preciosa</translation>
     </message>
     <message>
         <source>Raising of Banners</source>
-        <translation type="unfinished"></translation>
+        <translation>Levantamiento de banderas</translation>
     </message>
     <message>
         <source>Descent of the Waters</source>
-        <translation type="unfinished"></translation>
+        <translation>Descenso de las aguas</translation>
     </message>
     <message>
         <source>Feast of Stretching</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiesta del estiramiento</translation>
     </message>
     <message>
         <source>Empty Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Días vacíos</translation>
+    </message>
+</context>
+<context>
+    <name>DayCount</name>
+    <message>
+        <source>the year %1 is outside %2 to %3</source>
+        <translation>el año %1 está fuera del intervalo de %2 a %3</translation>
+    </message>
+    <message>
+        <source>there is no month %1 (1 to 12)</source>
+        <translation>no existe el mes %1 (1 a 12)</translation>
+    </message>
+    <message>
+        <source>%1 %2 has no day %3</source>
+        <translation>%1 de %2 no tiene día %3</translation>
+    </message>
+    <message>
+        <source>%1 October 1582 never was: the calendar reform followed 4 October (Julian) with 15 October (Gregorian)</source>
+        <translation>el %1 de octubre de 1582 nunca existió: la reforma del calendario pasó del 4 de octubre (juliano) al 15 de octubre (gregoriano)</translation>
     </message>
 </context>
 <context>
     <name>DaySigns</name>
     <message>
         <source>Witty and demonstrative</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingenioso y expresivo</translation>
     </message>
     <message>
         <source>Aligator</source>
-        <translation type="unfinished"></translation>
+        <translation>Caimán</translation>
     </message>
     <message>
         <source>Careful and useful</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuidadoso y útil</translation>
     </message>
     <message>
         <source>Wind</source>
-        <translation type="unfinished"></translation>
+        <translation>Viento</translation>
     </message>
     <message>
         <source>Crusading and wise</source>
-        <translation type="unfinished"></translation>
+        <translation>Luchador y sabio</translation>
     </message>
     <message>
         <source>House</source>
-        <translation type="unfinished"></translation>
+        <translation>Casa</translation>
     </message>
     <message>
         <source>Introvert and intelligent</source>
-        <translation type="unfinished"></translation>
+        <translation>Introvertido e inteligente</translation>
     </message>
     <message>
         <source>Lizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagartija</translation>
     </message>
     <message>
         <source>Free and independent</source>
-        <translation type="unfinished"></translation>
+        <translation>Libre e independiente</translation>
     </message>
     <message>
         <source>Serpent</source>
-        <translation type="unfinished"></translation>
+        <translation>Serpiente</translation>
     </message>
     <message>
         <source>Knowledgeable and authoritative</source>
-        <translation type="unfinished"></translation>
+        <translation>Conocedor y con autoridad</translation>
     </message>
     <message>
         <source>Death</source>
-        <translation type="unfinished"></translation>
+        <translation>Muerte</translation>
     </message>
     <message>
         <source>Practical and intellectual</source>
-        <translation type="unfinished"></translation>
+        <translation>Práctico e intelectual</translation>
     </message>
     <message>
         <source>Deer</source>
-        <translation type="unfinished"></translation>
+        <translation>Venado</translation>
     </message>
     <message>
         <source>Romantic and self sufficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Romántico y autosuficiente</translation>
     </message>
     <message>
         <source>Rabbit</source>
-        <translation type="unfinished"></translation>
+        <translation>Conejo</translation>
     </message>
     <message>
         <source>Healing and helpful</source>
-        <translation type="unfinished"></translation>
+        <translation>Sanador y servicial</translation>
     </message>
     <message>
         <source>Water</source>
-        <translation type="unfinished"></translation>
+        <translation>Agua</translation>
     </message>
     <message>
         <source>Affectionate and creative</source>
-        <translation type="unfinished"></translation>
+        <translation>Cariñoso y creativo</translation>
     </message>
     <message>
         <source>Dog</source>
-        <translation type="unfinished"></translation>
+        <translation>Perro</translation>
     </message>
     <message>
         <source>Protective and dominating</source>
-        <translation type="unfinished"></translation>
+        <translation>Protector y dominante</translation>
     </message>
     <message>
         <source>Monkey</source>
-        <translation type="unfinished"></translation>
+        <translation>Mono</translation>
     </message>
     <message>
         <source>Clever, lively, and multifaceted</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo, vivaz y polifacético</translation>
     </message>
     <message>
         <source>Grass</source>
-        <translation type="unfinished"></translation>
+        <translation>Hierba</translation>
     </message>
     <message>
         <source>Conservative and thoughtful</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservador y reflexivo</translation>
     </message>
     <message>
         <source>Reed</source>
-        <translation type="unfinished"></translation>
+        <translation>Caña</translation>
     </message>
     <message>
         <source>Sexual, dynamic and energetic</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensual, dinámico y enérgico</translation>
     </message>
     <message>
         <source>Ocelot</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocelote</translation>
     </message>
     <message>
         <source>Forceful, powerful and charismatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Firme, poderoso y carismático</translation>
     </message>
     <message>
         <source>Eagle</source>
-        <translation type="unfinished"></translation>
+        <translation>Águila</translation>
     </message>
     <message>
         <source>Helpful and sacrificing</source>
-        <translation type="unfinished"></translation>
+        <translation>Servicial y abnegado</translation>
     </message>
     <message>
         <source>Vulture</source>
-        <translation type="unfinished"></translation>
+        <translation>Zopilote</translation>
     </message>
     <message>
         <source>Nomadic and cooperative</source>
-        <translation type="unfinished"></translation>
+        <translation>Nómada y cooperativo</translation>
     </message>
     <message>
         <source>Earthquake</source>
-        <translation type="unfinished"></translation>
+        <translation>Terremoto</translation>
     </message>
     <message>
         <source>Witty and jolly</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingenioso y alegre</translation>
     </message>
     <message>
         <source>Knife</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuchillo</translation>
     </message>
     <message>
         <source>Emotional and imaginative</source>
-        <translation type="unfinished"></translation>
+        <translation>Emotivo e imaginativo</translation>
     </message>
     <message>
         <source>Rain</source>
-        <translation type="unfinished"></translation>
+        <translation>Lluvia</translation>
     </message>
     <message>
         <source>Helpful and loyal</source>
-        <translation type="unfinished"></translation>
+        <translation>Servicial y leal</translation>
     </message>
     <message>
         <source>Flower</source>
-        <translation type="unfinished"></translation>
+        <translation>Flor</translation>
     </message>
     <message>
         <source>Crocodile</source>
-        <translation type="unfinished"></translation>
+        <translation>Cocodrilo</translation>
     </message>
     <message>
         <source>Jaguar</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaguar</translation>
     </message>
     <message>
         <source>Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimiento</translation>
     </message>
     <message>
         <source>Flint Knife</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuchillo de Pedernal</translation>
+    </message>
+</context>
+<context>
+    <name>FileChoice</name>
+    <message>
+        <source>%1 is read-only. Please choose another file.</source>
+        <translation>%1 es de solo lectura. Elija otro archivo.</translation>
     </message>
 </context>
 <context>
     <name>Months</name>
     <message>
         <source>January</source>
-        <translation type="unfinished"></translation>
+        <translation>enero</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished"></translation>
+        <translation>febrero</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished"></translation>
+        <translation>marzo</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished"></translation>
+        <translation>abril</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>mayo</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished"></translation>
+        <translation>junio</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>julio</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>agosto</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>septiembre</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished"></translation>
+        <translation>octubre</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>noviembre</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished"></translation>
+        <translation>diciembre</translation>
+    </message>
+</context>
+<context>
+    <name>PrintSystem</name>
+    <message>
+        <source>Tonalmatic report</source>
+        <translation>Informe de Tonalmatic</translation>
+    </message>
+    <message>
+        <source>the print system gave no reason</source>
+        <translation>el sistema de impresión no dio ningún motivo</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingTool</name>
+    <message>
+        <source>&quot;%1&quot; is not a year</source>
+        <translation>&quot;%1&quot; no es un año</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a month (1 to 12, or January ... December)</source>
+        <translation>&quot;%1&quot; no es un mes (1 a 12, o January ... December en inglés)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a day of the month</source>
+        <translation>&quot;%1&quot; no es un día del mes</translation>
+    </message>
+    <message>
+        <source>--all takes no date, no name and no --today</source>
+        <translation>--all no admite fecha, nombre ni --today</translation>
+    </message>
+    <message>
+        <source>--today takes no date</source>
+        <translation>--today no admite fecha</translation>
+    </message>
+    <message>
+        <source>expected YEAR MONTH DAY, for example: 2012 December 21</source>
+        <translation>se esperaban YEAR MONTH DAY (año, mes y día), por ejemplo: 2012 December 21</translation>
+    </message>
+</context>
+<context>
+    <name>StartUp</name>
+    <message>
+        <source>Application is already running</source>
+        <translation>La aplicación ya se está ejecutando</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateReminder</name>
+    <message>
+        <source>There maybe an update to this software available
+Do you want to check for an update?</source>
+        <translation>Puede haber una actualización disponible de este programa
+¿Desea buscar una actualización?</translation>
     </message>
 </context>
 <context>
