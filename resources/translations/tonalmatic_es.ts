@@ -21,6 +21,21 @@
     </message>
 </context>
 <context>
+    <name>Calendar</name>
+    <message>
+        <source>the year %1 is outside %2 to %3</source>
+        <translation>el año %1 está fuera del intervalo de %2 a %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a month name (January ... December)</source>
+        <translation>&quot;%1&quot; no es el nombre de un mes en inglés (January ... December)</translation>
+    </message>
+    <message>
+        <source>%1 %2 has no day %3</source>
+        <translation>%1 de %2 no tiene día %3</translation>
+    </message>
+</context>
+<context>
     <name>CountCatalogues</name>
     <message>
         <source>One Crocodile</source>
@@ -177,6 +192,25 @@
     <message>
         <source>Empty Days</source>
         <translation>Días vacíos</translation>
+    </message>
+</context>
+<context>
+    <name>DayCount</name>
+    <message>
+        <source>the year %1 is outside %2 to %3</source>
+        <translation>el año %1 está fuera del intervalo de %2 a %3</translation>
+    </message>
+    <message>
+        <source>there is no month %1 (1 to 12)</source>
+        <translation>no existe el mes %1 (1 a 12)</translation>
+    </message>
+    <message>
+        <source>%1 %2 has no day %3</source>
+        <translation>%1 de %2 no tiene día %3</translation>
+    </message>
+    <message>
+        <source>%1 October 1582 never was: the calendar reform followed 4 October (Julian) with 15 October (Gregorian)</source>
+        <translation>el %1 de octubre de 1582 nunca existió: la reforma del calendario pasó del 4 de octubre (juliano) al 15 de octubre (gregoriano)</translation>
     </message>
 </context>
 <context>
@@ -359,6 +393,13 @@
     </message>
 </context>
 <context>
+    <name>FileChoice</name>
+    <message>
+        <source>%1 is read-only. Please choose another file.</source>
+        <translation>%1 es de solo lectura. Elija otro archivo.</translation>
+    </message>
+</context>
+<context>
     <name>FileWriting</name>
     <message>
         <source>It is not a regular file.</source>
@@ -421,6 +462,17 @@
     </message>
 </context>
 <context>
+    <name>PrintSystem</name>
+    <message>
+        <source>Tonalmatic report</source>
+        <translation>Informe de Tonalmatic</translation>
+    </message>
+    <message>
+        <source>the print system gave no reason</source>
+        <translation>el sistema de impresión no dio ningún motivo</translation>
+    </message>
+</context>
+<context>
     <name>ReadingFiles</name>
     <message>
         <source>Not in the Windows-1252 character set, saved as &quot;?&quot;: %1</source>
@@ -473,6 +525,33 @@
     <message>
         <source>Please Check The File.</source>
         <translation>Revise el archivo.</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingTool</name>
+    <message>
+        <source>&quot;%1&quot; is not a year</source>
+        <translation>&quot;%1&quot; no es un año</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a month (1 to 12, or January ... December)</source>
+        <translation>&quot;%1&quot; no es un mes (1 a 12, o January ... December en inglés)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a day of the month</source>
+        <translation>&quot;%1&quot; no es un día del mes</translation>
+    </message>
+    <message>
+        <source>--all takes no date, no name and no --today</source>
+        <translation>--all no admite fecha, nombre ni --today</translation>
+    </message>
+    <message>
+        <source>--today takes no date</source>
+        <translation>--today no admite fecha</translation>
+    </message>
+    <message>
+        <source>expected YEAR MONTH DAY, for example: 2012 December 21</source>
+        <translation>se esperaban YEAR MONTH DAY (año, mes y día), por ejemplo: 2012 December 21</translation>
     </message>
 </context>
 <context>
@@ -539,6 +618,22 @@
     <message>
         <source>Aztec Day Number God Decription: </source>
         <translation>Descripción del dios del número azteca del día: </translation>
+    </message>
+</context>
+<context>
+    <name>StartUp</name>
+    <message>
+        <source>Application is already running</source>
+        <translation>La aplicación ya se está ejecutando</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateReminder</name>
+    <message>
+        <source>There maybe an update to this software available
+Do you want to check for an update?</source>
+        <translation>Puede haber una actualización disponible de este programa
+¿Desea buscar una actualización?</translation>
     </message>
 </context>
 <context>
