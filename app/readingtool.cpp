@@ -2,11 +2,14 @@
 //   tonalmatic-reading [--traditional] [--name NAME] YEAR MONTH DAY   one JSON object
 //   tonalmatic-reading [--traditional] [--name NAME] --today          the same for today
 //   tonalmatic-reading [--traditional] --all      JSON Lines, every date from 1900 to 2016 in order
+// --lang LANG gives the texts in that language (en, es); the keys stay, and without it the texts
+// are English whatever the desktop speaks, so that scripts read the same output everywhere.
 
 #include "engine/calendar.h"
 #include "engine/countcatalogues.h"
 #include "engine/daycount.h"
 #include "engine/reading.h"
+#include "shell/language.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -22,6 +25,11 @@ using namespace tonalmatic;
 namespace {
 
 constexpr int UsageError = 2;
+
+// The tool's refusals, in the language asked for.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(ReadingTool)
+};
 
 QString isoDate(const HistoricalDate &date) {
     return QStringLiteral("%1-%2-%3")
@@ -120,12 +128,12 @@ int printOne(const QString &name, const QStringList &date, DaySignTable table) {
     const std::optional<int> month = monthOf(date[1]);
     const int day = date[2].toInt(&dayOk);
     if (!yearOk)
-        return fail(QStringLiteral("\"%1\" is not a year").arg(date[0]));
+        return fail(Words::tr("\"%1\" is not a year").arg(date[0]));
     if (!month)
-        return fail(QStringLiteral("\"%1\" is not a month (1 to 12, or January ... December)")
-                        .arg(date[1]));
+        return fail(
+            Words::tr("\"%1\" is not a month (1 to 12, or January ... December)").arg(date[1]));
     if (!dayOk)
-        return fail(QStringLiteral("\"%1\" is not a day of the month").arg(date[2]));
+        return fail(Words::tr("\"%1\" is not a day of the month").arg(date[2]));
     const HistoricalDate asked{year, *month, day};
     if (const DateRefusal refusal = checkHistoricalDate(asked); refusal != DateRefusal::None)
         return fail(describe(refusal, asked));
@@ -163,10 +171,17 @@ int main(int argc, char *argv[]) {
         QStringLiteral("traditional"),
         QStringLiteral("Read the day signs with their traditional Aztec signs, meanings and "
                        "patrons, in place of the program's classic table."));
+    const QCommandLineOption languageOption(
+        QStringLiteral("lang"),
+        QStringLiteral("The language of the reading's texts: en (English, the default) or es "
+                       "(Spanish); a regional form such as es_MX speaks its language. The JSON "
+                       "keys, the month of birth and the day-sign table stay as they are."),
+        QStringLiteral("LANG"));
     parser.addOption(nameOption);
     parser.addOption(allOption);
     parser.addOption(todayOption);
     parser.addOption(traditionalOption);
+    parser.addOption(languageOption);
     parser.addPositionalArgument(QStringLiteral("YEAR"), QStringLiteral("Year of birth, 1-9999."));
     parser.addPositionalArgument(QStringLiteral("MONTH"),
                                  QStringLiteral("Month of birth, 1-12 or January ... December."));
@@ -176,22 +191,30 @@ int main(int argc, char *argv[]) {
     if (parser.isSet(QStringLiteral("help")))
         parser.showHelp(0);
 
+    if (parser.isSet(languageOption)) {
+        const std::optional<Language> language = languageNamed(parser.value(languageOption));
+        if (!language)
+            return fail(QStringLiteral("unknown language \"%1\" (en or es)")
+                            .arg(parser.value(languageOption)));
+        useLanguage(*language);
+    }
+
     const QStringList date = parser.positionalArguments();
     const DaySignTable table =
         parser.isSet(traditionalOption) ? DaySignTable::Traditional : DaySignTable::Classic;
     if (parser.isSet(allOption)) {
         if (!date.isEmpty() || parser.isSet(nameOption) || parser.isSet(todayOption))
-            return fail(QStringLiteral("--all takes no date, no name and no --today"));
+            return fail(Words::tr("--all takes no date, no name and no --today"));
         return printAll(table);
     }
     if (parser.isSet(todayOption)) {
         if (!date.isEmpty())
-            return fail(QStringLiteral("--today takes no date"));
+            return fail(Words::tr("--today takes no date"));
         const QDate today = QDate::currentDate();
         printReading(parser.value(nameOption), {today.year(), today.month(), today.day()}, table);
         return 0;
     }
     if (date.size() != 3)
-        return fail(QStringLiteral("expected YEAR MONTH DAY, for example: 2012 December 21"));
+        return fail(Words::tr("expected YEAR MONTH DAY, for example: 2012 December 21"));
     return printOne(parser.value(nameOption), date, table);
 }

@@ -10,6 +10,11 @@ namespace tonalmatic {
 
 namespace {
 
+// The refusals of a date, in the language spoken.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(Calendar)
+};
+
 constexpr bool isGregorianLeap(int year) {
     return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
 }
@@ -176,14 +181,15 @@ QString describe(DateProblem problem, int year, const QString &monthName, int da
     case DateProblem::None:
         return {};
     case DateProblem::YearOutOfRange:
-        return QStringLiteral("the year %1 is outside %2 to %3")
-            .arg(year)
-            .arg(FirstYear)
-            .arg(LastYear);
+        return Words::tr("the year %1 is outside %2 to %3").arg(year).arg(FirstYear).arg(LastYear);
     case DateProblem::UnknownMonth:
-        return QStringLiteral("\"%1\" is not a month name (January ... December)").arg(monthName);
-    case DateProblem::NoSuchDay:
-        return QStringLiteral("%1 %2 has no day %3").arg(monthName).arg(year).arg(day);
+        return Words::tr("\"%1\" is not a month name (January ... December)").arg(monthName);
+    case DateProblem::NoSuchDay: {
+        // The month is one of the twelve (else it is unknown), told as the program shows it.
+        const std::optional<int> month = monthIndex(monthName);
+        const QString shown = month ? shownMonthNames()[*month] : monthName;
+        return Words::tr("%1 %2 has no day %3").arg(shown).arg(year).arg(day);
+    }
     }
     return {};
 }

@@ -4,6 +4,8 @@
 #include "engine/catalogues.h"
 #include "engine/countcatalogues.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 using namespace Qt::StringLiterals;
@@ -11,6 +13,11 @@ using namespace Qt::StringLiterals;
 namespace tonalmatic {
 
 namespace {
+
+// The refusals of a date, in the language spoken.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(DayCount)
+};
 
 // Division and remainder that round towards minus infinity, as the fixed-day formulas need for
 // the days before the epochs.
@@ -143,20 +150,20 @@ QString describe(DateRefusal refusal, const HistoricalDate &date) {
     case DateRefusal::None:
         return {};
     case DateRefusal::OutOfRange:
-        return QStringLiteral("the year %1 is outside %2 to %3")
+        return Words::tr("the year %1 is outside %2 to %3")
             .arg(date.year)
             .arg(FirstHistoricalYear)
             .arg(LastHistoricalYear);
     case DateRefusal::NoSuchDay:
         if (date.month < 1 || date.month > 12)
-            return QStringLiteral("there is no month %1 (1 to 12)").arg(date.month);
-        return QStringLiteral("%1 %2 has no day %3")
-            .arg(monthNames()[date.month - 1])
+            return Words::tr("there is no month %1 (1 to 12)").arg(date.month);
+        return Words::tr("%1 %2 has no day %3")
+            .arg(shownMonthNames()[date.month - 1])
             .arg(date.year)
             .arg(date.day);
     case DateRefusal::LostInReform:
-        return QStringLiteral("%1 October 1582 never was: the calendar reform followed 4 October "
-                              "(Julian) with 15 October (Gregorian)")
+        return Words::tr("%1 October 1582 never was: the calendar reform followed 4 October "
+                         "(Julian) with 15 October (Gregorian)")
             .arg(date.day);
     }
     return {};

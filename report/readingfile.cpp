@@ -3,6 +3,7 @@
 #include "engine/calendar.h"
 #include "engine/scrambler.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -20,7 +21,9 @@ constexpr char CarriageReturn = '\r';
 constexpr char LineFeed = '\n';
 const QByteArray LineEnd = QByteArrayLiteral("\r\n");
 
-const QString NotARegularFile = QStringLiteral("It is not a regular file.");
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(FileWriting)
+};
 
 // The four lines of a reading file as they read, before they are taken as a reading.
 struct FileLines {
@@ -126,7 +129,7 @@ bool hasReadingFileName(const QString &path) {
 QString writeWholeFile(const QString &path, const QByteArray &bytes) {
     // Written in place, a FIFO would hold the program until a reader came.
     if (const QFileInfo target(path); target.exists() && !target.isFile())
-        return NotARegularFile;
+        return Words::tr("It is not a regular file.");
     QSaveFile file(path);
     // Where the folder takes no new file, the new bytes go straight into the old one, which the
     // person may still write; elsewhere the save stays atomic.
@@ -138,7 +141,7 @@ QString writeWholeFile(const QString &path, const QByteArray &bytes) {
     if (file.write(bytes) != bytes.size()) {
         QString problem = file.error() != QFileDevice::NoError
                               ? file.errorString()
-                              : QStringLiteral("Only part of it could be written.");
+                              : Words::tr("Only part of it could be written.");
         file.cancelWriting();
         return problem;
     }

@@ -1,5 +1,8 @@
 #include "report/report.h"
 
+#include "engine/calendar.h"
+
+#include <QCoreApplication>
 #include <QFont>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -7,6 +10,10 @@
 namespace tonalmatic {
 
 namespace {
+
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(Report)
+};
 
 const QString LineBreak = QStringLiteral("\r\n");
 const QString SectionEnd = LineBreak + LineBreak;
@@ -24,10 +31,17 @@ QString personName(const Reading &reading) {
     return reading.inputs.PersonName;
 }
 
+// The month as the program names it in the language spoken; the reading keeps it in English.
+QString shownMonth(const QString &month) {
+    const std::optional<int> index = monthIndex(month);
+    return index ? shownMonthNames()[*index] : month;
+}
+
 QString dateOfBirth(const Reading &reading) {
     const BirthInputs &birth = reading.inputs;
-    return QStringLiteral("%1 %2, %3")
-        .arg(birth.BirthMonth)
+    //: A date of birth: %1 the month, %2 the day, %3 the year
+    return Words::tr("%1 %2, %3")
+        .arg(shownMonth(birth.BirthMonth))
         .arg(birth.BirthDay)
         .arg(birth.BirthYear);
 }
@@ -40,20 +54,20 @@ QString dayNumber(const Reading &reading) {
 // Every label is written exactly as the report has always printed it, slips included.
 // clang-format off
 const Section sections[] = {
-    {"Name: ", personName},
-    {"Date of Birth: ", dateOfBirth},
-    {"Aztec Number: ", dayNumber},
-    {"Aztec Number Description: ", resultOf<&Reading::DayNoDescription>},
-    {"Keywords: ", resultOf<&Reading::DaySignKeywords>},
-    {"Englisg Name: ", resultOf<&Reading::DaySignEnglish>},
-    {"Aztec Day Sign: ", resultOf<&Reading::DaySign>},
-    {"Aztec Day Sign Description: ", resultOf<&Reading::DaySignDescription>},
-    {"Aztec Day Sign God: ", resultOf<&Reading::DaySignGod>},
-    {"Aztec Day Sign God Description: ", resultOf<&Reading::DaySignGodDescription>},
-    {"Aztec Day Number:: ", resultOf<&Reading::DayNoName>},
-    {"Aztec Day Number Description:\r\n", resultOf<&Reading::DayNoGodDescription1>},
-    {"Aztec Day Number God:: ", resultOf<&Reading::DayNoGod>},
-    {"Aztec Day Number God Decription: ", resultOf<&Reading::DayNoGodDescription2>},
+    {QT_TRANSLATE_NOOP("Report", "Name: "), personName},
+    {QT_TRANSLATE_NOOP("Report", "Date of Birth: "), dateOfBirth},
+    {QT_TRANSLATE_NOOP("Report", "Aztec Number: "), dayNumber},
+    {QT_TRANSLATE_NOOP("Report", "Aztec Number Description: "), resultOf<&Reading::DayNoDescription>},
+    {QT_TRANSLATE_NOOP("Report", "Keywords: "), resultOf<&Reading::DaySignKeywords>},
+    {QT_TRANSLATE_NOOP("Report", "Englisg Name: "), resultOf<&Reading::DaySignEnglish>},
+    {QT_TRANSLATE_NOOP("Report", "Aztec Day Sign: "), resultOf<&Reading::DaySign>},
+    {QT_TRANSLATE_NOOP("Report", "Aztec Day Sign Description: "), resultOf<&Reading::DaySignDescription>},
+    {QT_TRANSLATE_NOOP("Report", "Aztec Day Sign God: "), resultOf<&Reading::DaySignGod>},
+    {QT_TRANSLATE_NOOP("Report", "Aztec Day Sign God Description: "), resultOf<&Reading::DaySignGodDescription>},
+    {QT_TRANSLATE_NOOP("Report", "Aztec Day Number:: "), resultOf<&Reading::DayNoName>},
+    {QT_TRANSLATE_NOOP("Report", "Aztec Day Number Description:\r\n"), resultOf<&Reading::DayNoGodDescription1>},
+    {QT_TRANSLATE_NOOP("Report", "Aztec Day Number God:: "), resultOf<&Reading::DayNoGod>},
+    {QT_TRANSLATE_NOOP("Report", "Aztec Day Number God Decription: "), resultOf<&Reading::DayNoGodDescription2>},
 };
 // clang-format on
 
@@ -73,7 +87,7 @@ std::vector<ReportRun> reportRuns(const Reading &reading) {
     std::vector<ReportRun> runs;
     const int last = int(std::size(sections)) - 1;
     for (int i = 0; i <= last; ++i) {
-        const QString label = QString::fromLatin1(sections[i].label);
+        const QString label = Words::tr(sections[i].label);
         const QString value = sections[i].value(reading) + (i == last ? QString() : SectionEnd);
         if (i == NumberSection) {
             runs.push_back({label + value, ReportStyle::Label});

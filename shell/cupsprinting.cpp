@@ -1,5 +1,6 @@
 #include "shell/cupsprinting.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QPageLayout>
 #include <QPrinter>
@@ -14,7 +15,14 @@ namespace tonalmatic {
 
 namespace {
 
-const char *const JobTitle = "Tonalmatic report";
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(PrintSystem)
+};
+
+// The name the print queue shows for the job.
+QString jobTitle() {
+    return Words::tr("Tonalmatic report");
+}
 
 struct DestinationDeleter {
     void operator()(cups_dest_t *destination) const { cupsFreeDests(1, destination); }
@@ -41,7 +49,7 @@ bool renderAsPdf(const QTextDocument &document, const QPageLayout &layout, const
     QPrinter pdf(QPrinter::HighResolution);
     pdf.setOutputFormat(QPrinter::PdfFormat);
     pdf.setOutputFileName(file);
-    pdf.setDocName(QString::fromLatin1(JobTitle));
+    pdf.setDocName(jobTitle());
     pdf.setPageLayout(layout);
     return printWholeDocument(document, pdf) == PrintOutcome::Printed;
 }
@@ -50,7 +58,7 @@ bool renderAsPdf(const QTextDocument &document, const QPageLayout &layout, const
 QString lastCupsError() {
     QString reason = QString::fromUtf8(cupsLastErrorString()).trimmed();
     if (reason.isEmpty())
-        reason = QStringLiteral("the print system gave no reason");
+        reason = Words::tr("the print system gave no reason");
     if (!reason.endsWith(QLatin1Char('.')))
         reason += QLatin1Char('.');
     return reason;
@@ -70,7 +78,7 @@ PrintResult submit(const cups_dest_t &destination, const QString &file, const QP
 
     const int job =
         cupsPrintFile2(CUPS_HTTP_DEFAULT, destination.name, QFile::encodeName(file).constData(),
-                       JobTitle, optionCount, options);
+                       jobTitle().toUtf8().constData(), optionCount, options);
     cupsFreeOptions(optionCount, options);
     if (job > 0)
         return {PrintOutcome::Printed, {}};

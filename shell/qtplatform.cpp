@@ -25,6 +25,10 @@ namespace tonalmatic {
 
 namespace {
 
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(FileChoice)
+};
+
 QMessageBox::Icon toQt(MessageIcon icon) {
     switch (icon) {
     case MessageIcon::Information:
@@ -167,7 +171,7 @@ class QtPlatform final : public Platform {
             if (!request.refuseReadOnly || !isReadOnlyChoice(chosen))
                 return chosen;
             showMessage(parent,
-                        QStringLiteral("%1 is read-only. Please choose another file.")
+                        Words::tr("%1 is read-only. Please choose another file.")
                             .arg(QDir::toNativeSeparators(chosen)),
                         MessageIcon::Exclamation, MessageButtons::Ok);
         }

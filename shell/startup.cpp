@@ -6,11 +6,25 @@
 #include "shell/settings.h"
 #include "shell/updatereminder.h"
 
+#include <QCoreApplication>
+
 namespace tonalmatic {
+
+namespace {
+
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(StartUp)
+};
+
+} // namespace
+
+QString alreadyRunning() {
+    return Words::tr("Application is already running");
+}
 
 void runStartUp(const StartUpWindows &windows) {
     if (!platform().claimOnlyCopy()) {
-        platform().showMessage(nullptr, AlreadyRunning, MessageIcon::Information,
+        platform().showMessage(nullptr, alreadyRunning(), MessageIcon::Information,
                                MessageButtons::Ok);
         ExitProgram();
         return;

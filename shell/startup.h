@@ -6,7 +6,8 @@
 
 namespace tonalmatic {
 
-inline const QString AlreadyRunning = QStringLiteral("Application is already running");
+// What a second copy says before it ends, in the language spoken.
+QString alreadyRunning();
 
 // What start-up needs of the windows, which live above this layer.
 struct StartUpWindows {

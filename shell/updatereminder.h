@@ -13,9 +13,8 @@ inline const QString ReminderDayKey = QStringLiteral("Duration");
 // Asked when the reminder day lies more than this many days before or after today.
 inline constexpr int ReminderQuietDays = 14;
 
-inline const QString UpdateQuestion =
-    QStringLiteral("There maybe an update to this software available\n"
-                   "Do you want to check for an update?");
+// The reminder's question, in the language spoken.
+QString updateQuestion();
 
 // At most once in 15 days: asks whether to look for a newer version, and opens the download page
 // on Yes. The first run only notes the day. A stored day that cannot be read is replaced by

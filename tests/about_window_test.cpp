@@ -101,10 +101,10 @@ TEST_F(AboutWindowTest, SpeaksSpanishAndItAllFits) {
     EXPECT_EQ(about.findChild<QPushButton *>("cmdOK")->text(), QStringLiteral("Aceptar"));
     EXPECT_EQ(about.findChild<QGroupBox *>("Frame1")->title(), QStringLiteral("Imágenes"));
     EXPECT_TRUE(text("Label1").startsWith(QStringLiteral("Tonalmatic es un recurso astrológico")));
-    EXPECT_EQ(text("lblHomePage"), QStringLiteral("Visite %1 aquí").arg(mainSiteHost()));
+    EXPECT_EQ(text("lblHomePage"), QStringLiteral("Haga clic para visitar %1").arg(mainSiteHost()));
     EXPECT_EQ(text("Label5"), QStringLiteral("Imágenes originales de %1").arg(mainSiteHost()));
-    EXPECT_TRUE(text("Label3").startsWith(QStringLiteral("Oportunidad de negocio en casa.")));
-    EXPECT_EQ(text("lblCobrand"), QStringLiteral("Más detalles aquí"));
+    EXPECT_TRUE(text("Label3").startsWith(QStringLiteral("Negocio desde casa.")));
+    EXPECT_EQ(text("lblCobrand"), QStringLiteral("Vea más detalles aquí"));
     EXPECT_EQ(text("Label2"), QStringLiteral("Tonalmatic v1.65")) << "the program's name stays";
     EXPECT_EQ(accessibleName(about.findChild<QWidget *>("picIcon")),
               QStringLiteral("Icono de Tonalmatic"));

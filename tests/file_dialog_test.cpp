@@ -3,6 +3,7 @@
 #include "report/readingfile.h"
 #include "shell/platform.h"
 #include "tests/support/files.h"
+#include "tests/support/scoped_language.h"
 #include "ui/readingfiledialogs.h"
 
 #include <QAbstractButton>
@@ -249,6 +250,27 @@ TEST_F(RealFileDialogs, SavingRefusesAReadOnlyFileOrFolderAndAsksAgain) {
     EXPECT_EQ(contents(path("ann.azt")), AnnFile);
     EXPECT_EQ(contents(path("locked.azt")), old);
     EXPECT_TRUE(QDir(path("shut")).isEmpty());
+}
+
+TEST_F(RealFileDialogs, RefusesAReadOnlyFileInTheLanguageSpoken) {
+    put(path("ann.azt"), AnnFile);
+    put(path("locked.azt"), AnnFile);
+    const ReadOnly locked(path("locked.azt"));
+    ASSERT_EQ(locked.problem(), "");
+    const ScopedLanguage spanish(Language::Spanish);
+
+    const QString title = QStringLiteral("Abrir lectura");
+    PersonAtModalWindows person(
+        {fileDialog(title, path("locked.azt")),
+         message(path("locked.azt") + QStringLiteral(" es de solo lectura. Elija otro archivo.")),
+         fileDialog(title, path("ann.azt"))});
+    FileDialogRequest request;
+    request.title = title;
+    request.filter = QStringLiteral("*.azt");
+    request.mustExist = true;
+    request.refuseReadOnly = true;
+    EXPECT_EQ(platform().chooseFileToOpen(nullptr, request), path("ann.azt"));
+    EXPECT_EQ(person.problems().join(QLatin1Char('\n')).toStdString(), "");
 }
 
 TEST_F(RealFileDialogs, CancellingChoosesNothingAndSaysNothing) {

@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QLocale>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -18,8 +19,10 @@ struct ToolRun {
     QByteArray err;
 };
 
-ToolRun runTool(const QStringList &arguments) {
+ToolRun runTool(const QStringList &arguments,
+                const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment()) {
     QProcess tool;
+    tool.setProcessEnvironment(environment);
     tool.start(QStringLiteral(READING_TOOL), arguments);
     EXPECT_TRUE(tool.waitForFinished(60000));
     return {tool.exitCode(), tool.readAllStandardOutput(), tool.readAllStandardError()};
@@ -93,6 +96,11 @@ const RefusedRun refusedRuns[] = {
     {"today with a date", {"--today", "2012", "December", "21"}},
     {"today with all", {"--today", "--all"}},
     {"unknown option", {"--bogus"}},
+    {"language not spoken", {"--lang", "fr", "2012", "December", "21"}},
+    {"made-up language", {"--lang", "xx", "2012", "December", "21"}},
+    {"empty language", {"--lang=", "2012", "December", "21"}},
+    {"language not given", {"2012", "December", "21", "--lang"}},
+    {"Spanish with a bad date", {"--lang", "es", "2001", "April", "31"}},
 };
 
 class RefusedRunTest : public testing::TestWithParam<RefusedRun> {};
@@ -240,6 +248,86 @@ TEST(ReadingTool, HelpNamesTheRangeAndTheCalendarRule) {
     EXPECT_TRUE(help.contains(QStringLiteral("from 1 to 9999"))) << help.toStdString();
     EXPECT_TRUE(help.contains(QStringLiteral("4 October 1582 is Julian"))) << help.toStdString();
     EXPECT_TRUE(help.contains(QStringLiteral("15 October 1582 Gregorian"))) << help.toStdString();
+}
+
+TEST(ReadingTool, HelpNamesTheLanguages) {
+    const QString help = QString::fromUtf8(runTool({QStringLiteral("--help")}).out).simplified();
+    EXPECT_TRUE(help.contains(QStringLiteral("--lang <LANG>"))) << help.toStdString();
+    EXPECT_TRUE(help.contains(QStringLiteral("en (English, the default) or es (Spanish)")))
+        << help.toStdString();
+}
+
+const QStringList Baktun = {QStringLiteral("2012"), QStringLiteral("December"),
+                            QStringLiteral("21")};
+
+QStringList withLanguage(const char *language, QStringList arguments) {
+    arguments.prepend(QString::fromLatin1(language));
+    arguments.prepend(QStringLiteral("--lang"));
+    return arguments;
+}
+
+TEST(ReadingTool, SpanishGivesSpanishTextsUnderTheSameKeys) {
+    const ToolRun english = runTool(Baktun);
+    const ToolRun spanish = runTool(withLanguage("es", Baktun));
+    ASSERT_EQ(spanish.exitCode, 0) << spanish.err.toStdString();
+    const QJsonObject en = QJsonDocument::fromJson(english.out).object();
+    const QJsonObject es = QJsonDocument::fromJson(spanish.out).object();
+    EXPECT_EQ(es.keys(), en.keys());
+    // The classic table's own meaning of the day, "Dog", in Spanish.
+    EXPECT_EQ(es.value("DaySignEnglish").toString(), QStringLiteral("Perro"));
+    EXPECT_EQ(es.value("DaySignKeywords").toString(), QStringLiteral("Cariñoso y creativo"));
+    EXPECT_TRUE(es.value("DaySignDescription").toString().contains(QStringLiteral("azteca")))
+        << es.value("DaySignDescription").toString().toStdString();
+    for (const char *text : {"DayNoDescription", "DaySignDescription", "DaySignGodDescription"})
+        EXPECT_NE(es.value(QLatin1String(text)), en.value(QLatin1String(text))) << text;
+    // Names, numbers and what a script matches on stay as they are.
+    for (const char *kept : {"BirthMonth", "DaySign", "MayanDay", "DayNo", "CountPosition",
+                             "DaySignTable", "TonalpohualliDay", "Veintena", "NextReturn"})
+        EXPECT_EQ(es.value(QLatin1String(kept)), en.value(QLatin1String(kept))) << kept;
+}
+
+TEST(ReadingTool, RegionalSpanishIsSpanish) {
+    const QByteArray spanish = runTool(withLanguage("es", Baktun)).out;
+    for (const char *regional : {"es_MX", "es-MX", "es_ES"})
+        EXPECT_EQ(runTool(withLanguage(regional, Baktun)).out, spanish) << regional;
+}
+
+// Scripts read the same bytes whatever the desktop of the session that runs them speaks.
+TEST(ReadingTool, EnglishIsTheDefaultWhateverTheDesktop) {
+    QProcessEnvironment spanishDesktop = QProcessEnvironment::systemEnvironment();
+    spanishDesktop.insert(QStringLiteral("LANGUAGE"), QStringLiteral("es"));
+    spanishDesktop.insert(QStringLiteral("LANG"), QStringLiteral("es_MX.UTF-8"));
+    for (const QStringList &date :
+         {Baktun, Baktun + QStringList{QStringLiteral("--traditional")}}) {
+        const ToolRun plain = runTool(date);
+        ASSERT_EQ(plain.exitCode, 0) << plain.err.toStdString();
+        EXPECT_EQ(runTool(withLanguage("en", date)).out, plain.out);
+        EXPECT_EQ(runTool(withLanguage("en_US", date)).out, plain.out);
+        EXPECT_EQ(runTool(date, spanishDesktop).out, plain.out);
+        EXPECT_NE(runTool(withLanguage("es", date)).out, plain.out);
+    }
+}
+
+TEST(ReadingTool, UnknownLanguageIsNamedInTheRefusal) {
+    const ToolRun run = runTool(withLanguage("fr", Baktun));
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_EQ(run.err, QByteArray("tonalmatic-reading: unknown language \"fr\" (en or es)\n"));
+}
+
+TEST(ReadingTool, SpanishRefusesInSpanish) {
+    const std::pair<QStringList, const char *> refusals[] = {
+        {{"2001", "April", "31"}, "abril de 2001 no tiene día 31"},
+        {{"1582", "10", "5"}, "el 5 de octubre de 1582 nunca existió"},
+        {{"MCMI", "March", "1"}, "\"MCMI\" no es un año"},
+        {{"--today", "2012", "December", "21"}, "--today no admite fecha"},
+    };
+    for (const auto &[arguments, refusal] : refusals) {
+        const ToolRun run = runTool(withLanguage("es", arguments));
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(QString::fromUtf8(run.err).contains(QString::fromUtf8(refusal)))
+            << run.err.toStdString();
+    }
 }
 
 TEST(ReadingTool, AllPrintsEveryAcceptedDateInOrder) {

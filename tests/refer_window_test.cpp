@@ -448,7 +448,7 @@ TEST_F(ReferFriendInSpanish, TheFormSaysWhatIsMissingInSpanish) {
     submit->click();
     type(window, "txtName", Ann);
     submit->click();
-    EXPECT_EQ(messages(), QStringList({QStringLiteral("Escriba una dirección de correo válida"),
+    EXPECT_EQ(messages(), QStringList({QStringLiteral("Escriba un correo electrónico válido"),
                                        QStringLiteral("Escriba su nombre"),
                                        QStringLiteral("Escriba el nombre de su amigo")}));
     EXPECT_TRUE(desktop.openedAddresses.isEmpty());

@@ -5,6 +5,7 @@
 #include "shell/updatereminder.h"
 #include "shell/weblinks.h"
 #include "tests/support/case_names.h"
+#include "tests/support/scoped_language.h"
 #include "tests/support/window_test.h"
 #include "ui/mainwindow.h"
 
@@ -130,6 +131,23 @@ TEST_F(SettingsTest, NoQuestionOnLaterStartsOfTheSameFortnight) {
     // Days 0, 7 and 14 after the first run: never asked, the first run's day kept.
     EXPECT_TRUE(desktop.messages.isEmpty());
     EXPECT_EQ(store.ReadSetting(ReminderDayKey), day(0));
+}
+
+TEST_F(SettingsTest, TheReminderAsksInTheLanguageSpokenAndStoresTheSameDay) {
+    store.WriteSetting(ReminderDayKey, day(-15));
+    desktop.nextAnswers = {MessageAnswer::Yes};
+    const ScopedLanguage spanish(Language::Spanish);
+
+    CheckUpdateReminder(store);
+
+    ASSERT_EQ(desktop.messages.size(), 1);
+    EXPECT_EQ(desktop.messages[0].text,
+              QStringLiteral("Puede haber una actualización disponible de este programa\n"
+                             "¿Desea buscar una actualización?"));
+    EXPECT_EQ(desktop.messages[0].buttons, MessageButtons::YesNo);
+    // The day is data: kept as yyyy-MM-dd whatever the language.
+    EXPECT_EQ(store.ReadSetting(ReminderDayKey), day(0));
+    EXPECT_EQ(desktop.openedAddresses, QList<QUrl>{addressOf(LinkAction::DownloadPage)});
 }
 
 class UpdateMenuTest : public WindowTest {};

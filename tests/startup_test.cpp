@@ -9,6 +9,7 @@
 #include "shell/weblinks.h"
 #include "tests/support/branding.h"
 #include "tests/support/case_names.h"
+#include "tests/support/scoped_language.h"
 #include "tests/support/window_test.h"
 #include "ui/brandingdraw.h"
 #include "ui/mainwindow.h"
@@ -89,6 +90,17 @@ TEST_F(StartUpTest, ASecondCopyOnlySaysSoAndEnds) {
     EXPECT_TRUE(brandingDraws.isEmpty());
     EXPECT_EQ(desktop.seeds, 0);
     EXPECT_FALSE(QFile::exists(desktop.settingsFile(executableBaseName()))); // no setting touched
+}
+
+TEST_F(StartUpTest, ASecondCopySaysSoInTheLanguageSpoken) {
+    const ScopedLanguage spanish(Language::Spanish);
+    desktop.anotherCopyRunning = true;
+    runStartUp(windows());
+
+    ASSERT_EQ(desktop.messages.size(), 1);
+    EXPECT_EQ(desktop.messages[0].text, QStringLiteral("La aplicación ya se está ejecutando"));
+    EXPECT_EQ(desktop.exitStatuses, QList<int>{0});
+    EXPECT_EQ(mainWindowsShown, 0);
 }
 
 TEST_F(StartUpTest, FirstRunShowsTheMainWindowWithoutAQuestion) {

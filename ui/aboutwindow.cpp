@@ -40,8 +40,8 @@ std::vector<AccessibleSpec> accessibleTexts() {
     // clang-format off
     return {
         {"picIcon", AboutWindow::tr("Tonalmatic icon")},
-        {"lblHomePage", {}, linkDescriptions::CommunitySite},
-        {"lblCobrand", {}, linkDescriptions::FullBranding},
+        {"lblHomePage", {}, linkDescriptions::communitySite()},
+        {"lblCobrand", {}, linkDescriptions::fullBranding()},
         {"cmdOK", {}, AboutWindow::tr("Closes this window")},
     };
     // clang-format on

@@ -4,9 +4,15 @@
 #include "ui/form.h"
 #include "ui/linklabel.h"
 
+#include <QCoreApplication>
+
 namespace tonalmatic {
 
 namespace {
+
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(BrandLinks)
+};
 
 void wire(LinkLabel *link, void (*open)(), const QString &description) {
     QObject::connect(link, &LinkLabel::clicked, link, open);
@@ -15,15 +21,35 @@ void wire(LinkLabel *link, void (*open)(), const QString &description) {
 
 } // namespace
 
+namespace linkDescriptions {
+
+QString forum() {
+    return Words::tr("Opens the forum in the web browser");
+}
+
+QString communitySite() {
+    return Words::tr("Opens the community site in the web browser");
+}
+
+QString coBranding() {
+    return Words::tr("Opens the co-branding page in the web browser");
+}
+
+QString fullBranding() {
+    return Words::tr("Opens the full-branding page in the web browser");
+}
+
+} // namespace linkDescriptions
+
 BrandLinks wireBrandLinks(QWidget *window) {
     const BrandLinks links = {
         control<LinkLabel>(window, "Label14"),
         control<LinkLabel>(window, "lblCobrand"),
         control<LinkLabel>(window, "lblFullBrand"),
     };
-    wire(links.forum, OpenHomePage, linkDescriptions::Forum);
-    wire(links.coBrand, OpenCoBrandingPage, linkDescriptions::CoBranding);
-    wire(links.fullBrand, OpenFullBrandingPage, linkDescriptions::FullBranding);
+    wire(links.forum, OpenHomePage, linkDescriptions::forum());
+    wire(links.coBrand, OpenCoBrandingPage, linkDescriptions::coBranding());
+    wire(links.fullBrand, OpenFullBrandingPage, linkDescriptions::fullBranding());
     return links;
 }
 

@@ -10,11 +10,10 @@ class LinkLabel;
 
 // What a screen reader says a link does, for the links that stand in more than one window.
 namespace linkDescriptions {
-inline const QString Forum = QStringLiteral("Opens the forum in the web browser");
-inline const QString CommunitySite = QStringLiteral("Opens the community site in the web browser");
-inline const QString CoBranding = QStringLiteral("Opens the co-branding page in the web browser");
-inline const QString FullBranding =
-    QStringLiteral("Opens the full-branding page in the web browser");
+QString forum();
+QString communitySite();
+QString coBranding();
+QString fullBranding();
 } // namespace linkDescriptions
 
 // The links that the main, the result and the report window carry alike: the forum at the top,

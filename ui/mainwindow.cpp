@@ -24,10 +24,6 @@ namespace {
 constexpr int ClientWidth = 8490;
 constexpr int ClientHeight = 4350;
 
-const QString NameMissing = QStringLiteral("Please Enter Your Name");
-const QString NoSuchDayInFebruary = QStringLiteral("Please Enter Correct Date Or Month!");
-const QString NoSuchDayInShortMonth = QStringLiteral("Please Enter Correct Date Or Month !");
-
 std::vector<ControlSpec> controls() {
     using K = ControlKind;
     // clang-format off
@@ -35,15 +31,15 @@ std::vector<ControlSpec> controls() {
         {"Label14", K::LinkLabel, wording::forumInvitation().arg(mainSiteHost()), {1733, 120, 5025, 435}},
         {"Label2(0)", K::Label, wording::welcome(), {98, 720, 8295, 735}},
         {"Label2(1)", K::Label, wording::inputPrompt(), {255, 1440, 8025, 210}},
-        {"cmdOpen", K::Button, QStringLiteral("&Open Previously Saved Reading"), {255, 1935, 3000, 1440}},
-        {"Frame1", K::GroupBox, QStringLiteral("Personal Data"), {3345, 1800, 4935, 1095}},
-        {"Label1(0)", K::Label, QStringLiteral("Name"), {120, 330, 555, 195}, "Frame1"},
+        {"cmdOpen", K::Button, MainWindow::tr("&Open Previously Saved Reading"), {255, 1935, 3000, 1440}},
+        {"Frame1", K::GroupBox, MainWindow::tr("Personal Data"), {3345, 1800, 4935, 1095}},
+        {"Label1(0)", K::Label, MainWindow::tr("Name", "the short caption beside the name box"), {120, 330, 555, 195}, "Frame1"},
         {"txtName", K::TextBox, {}, {1530, 240, 3300, 285}, "Frame1"},
-        {"Label1(1)", K::Label, QStringLiteral("Date of Birth"), {120, 735, 1230, 195}, "Frame1"},
+        {"Label1(1)", K::Label, MainWindow::tr("Date of Birth"), {120, 735, 1230, 195}, "Frame1"},
         {"cboMonth", K::ChoiceList, {}, {1530, 645, 1400, 315}, "Frame1"},
         {"cboDate", K::ChoiceList, {}, {3030, 645, 700, 315}, "Frame1"},
         {"cboYear", K::ChoiceList, {}, {3825, 645, 1000, 315}, "Frame1"},
-        {"cmdCalculate", K::Button, QStringLiteral("Get My &Aztec Astrology Sign"), {3345, 3000, 4935, 375}},
+        {"cmdCalculate", K::Button, MainWindow::tr("Get My &Aztec Astrology Sign"), {3345, 3000, 4935, 375}},
         {"fraFullBrand", K::Frame, {}, {-7, 3480, 8505, 855}},
         {"lblCobrand", K::BrandLabel, wording::coBrandOffer(), {120, 160, 8265, 615}, "fraFullBrand"},
         {"lblFullBrand", K::BrandLabel, wording::fullBrandOffer(), {120, 165, 8265, 615}, "fraFullBrand"},
@@ -56,13 +52,13 @@ std::vector<ControlSpec> controls() {
 std::vector<AccessibleSpec> accessibleTexts() {
     // clang-format off
     return {
-        {"txtName", QStringLiteral("Name"), QStringLiteral("Your name, as the reading shows it")},
-        {"cboMonth", QStringLiteral("Month of birth"), QStringLiteral("Month of birth")},
-        {"cboDate", QStringLiteral("Day of birth"), QStringLiteral("Day of birth")},
-        {"cboYear", QStringLiteral("Year of birth"), QStringLiteral("Year of birth, from 1900 to 2016")},
-        {"cmdOpen", {}, QStringLiteral("Opens a reading saved earlier and shows it again")},
-        {"cmdCalculate", {}, QStringLiteral("Shows the reading for this name and date of birth")},
-        {"fraFullBrand", QStringLiteral("Offers")},
+        {"txtName", MainWindow::tr("Name"), MainWindow::tr("Your name, as the reading shows it")},
+        {"cboMonth", MainWindow::tr("Month of birth"), MainWindow::tr("Month of birth")},
+        {"cboDate", MainWindow::tr("Day of birth"), MainWindow::tr("Day of birth")},
+        {"cboYear", MainWindow::tr("Year of birth"), MainWindow::tr("Year of birth, from 1900 to 2016")},
+        {"cmdOpen", {}, MainWindow::tr("Opens a reading saved earlier and shows it again")},
+        {"cmdCalculate", {}, MainWindow::tr("Shows the reading for this name and date of birth")},
+        {"fraFullBrand", MainWindow::tr("Offers")},
     };
     // clang-format on
 }
@@ -84,7 +80,7 @@ MainWindow::MainWindow()
                      .type = Qt::Window,
                      .clientWidth = ClientWidth,
                      .clientHeight = ClientHeight,
-                     .description = QStringLiteral("Your name and date of birth, for a reading"),
+                     .description = MainWindow::tr("Your name and date of birth, for a reading"),
                      .controls = controls(),
                      .spoken = accessibleTexts()}),
       m_controls{
@@ -100,10 +96,10 @@ MainWindow::MainWindow()
 
     // clang-format off
     addMenus({
-        {"mnuFile", QStringLiteral("&File")},
-        {"mnuMayan", QStringLiteral("Get My &Aztec Astrology Sign"), "mnuFile", [this] { calculate(); }},
+        {"mnuFile", MainWindow::tr("&File")},
+        {"mnuMayan", MainWindow::tr("Get My &Aztec Astrology Sign"), "mnuFile", [this] { calculate(); }},
         {"mnuSep3", {}, "mnuFile"},
-        {"mnuExit", QStringLiteral("E&xit"), "mnuFile", [this] { close(); }},
+        {"mnuExit", MainWindow::tr("E&xit"), "mnuFile", [this] { close(); }},
     }, "mnuSep1", "mnuSep2");
     // clang-format on
     wireControls();
@@ -127,7 +123,7 @@ void MainWindow::wireControls() {
 }
 
 void MainWindow::fillDateLists() {
-    m_controls.month->addItems(monthNames());
+    m_controls.month->addItems(shownMonthNames());
     m_controls.day->addItems(numbersFrom(1, 31));
     m_controls.year->addItems(numbersFrom(FirstYear, LastYear));
     m_controls.month->setCurrentIndex(0);
@@ -137,7 +133,8 @@ void MainWindow::fillDateLists() {
 
 bool MainWindow::ValidateInput() {
     if (m_controls.name->text().trimmed().isEmpty()) {
-        platform().showMessage(this, NameMissing, MessageIcon::Critical, MessageButtons::Ok);
+        platform().showMessage(this, tr("Please Enter Your Name"), MessageIcon::Critical,
+                               MessageButtons::Ok);
         m_controls.name->setFocus();
         return false;
     }
@@ -146,7 +143,8 @@ bool MainWindow::ValidateInput() {
     const int day = m_controls.day->currentIndex() + 1;
     if (day > daysInMonth(year, month)) {
         platform().showMessage(this,
-                               month == FebruaryIndex ? NoSuchDayInFebruary : NoSuchDayInShortMonth,
+                               month == FebruaryIndex ? tr("Please Enter Correct Date Or Month!")
+                                                      : tr("Please Enter Correct Date Or Month !"),
                                MessageIcon::Information, MessageButtons::Ok);
         return false;
     }
@@ -161,7 +159,7 @@ void MainWindow::calculate() {
     reading.inputs = {
         .PersonName = m_controls.name->text().trimmed(),
         .BirthYear = static_cast<qint16>(m_controls.year->currentText().trimmed().toInt()),
-        .BirthMonth = m_controls.month->currentText().trimmed(),
+        .BirthMonth = monthNames().value(m_controls.month->currentIndex()),
         .BirthDay = static_cast<qint16>(m_controls.day->currentText().trimmed().toInt())};
     CalculateReading(reading, daySignChoice().table());
     navigator().showResult(this, reading);
@@ -174,7 +172,9 @@ void MainWindow::setInputs(const BirthInputs &inputs) {
             list->setCurrentIndex(index);
     };
     select(m_controls.day, QString::number(inputs.BirthDay));
-    select(m_controls.month, inputs.BirthMonth);
+    // The list shows the month in the language spoken; the reading names it in English.
+    if (const std::optional<int> month = monthIndex(inputs.BirthMonth))
+        m_controls.month->setCurrentIndex(*month);
     select(m_controls.year, QString::number(inputs.BirthYear));
 }
 

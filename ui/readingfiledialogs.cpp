@@ -4,6 +4,7 @@
 #include "report/readingfile.h"
 #include "shell/platform.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <array>
@@ -12,40 +13,43 @@ namespace tonalmatic {
 
 namespace {
 
-const QString CheckTheFile = QStringLiteral("Please Check The File.");
-const QString SaveFailed = QStringLiteral("The reading could not be saved as %1.\n%2");
-
-// The warning before saving a name that will not come back whole: one line for each kind of loss
-// that the name has, then what the file will hold.
-const QString CharactersLost = QStringLiteral(
-    "A reading file cannot keep every character of the name.\n%1\n%2 Save it anyway?");
-const QString NameSavedAs = QStringLiteral("The name will be saved as \"%1\".");
-const QString NameSavedEmpty = QStringLiteral("The name will be saved empty.");
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(ReadingFiles)
+};
 
 struct LossLine {
     CharacterLoss loss;
     const char *text; // %1: the characters
 };
+// The warning before saving a name that will not come back whole has one line for each kind of
+// loss that the name has.
 constexpr std::array<LossLine, 3> LossLines{{
     {CharacterLoss::BecomesQuestionMark,
-     "Not in the Windows-1252 character set, saved as \"?\": %1"},
-    {CharacterLoss::LeftOutPastLastCode, "Not held by a reading file, left out: %1"},
-    {CharacterLoss::LeftOutAsControl, "Control characters, left out: %1"},
+     QT_TRANSLATE_NOOP("ReadingFiles",
+                       "Not in the Windows-1252 character set, saved as \"?\": %1")},
+    {CharacterLoss::LeftOutPastLastCode,
+     QT_TRANSLATE_NOOP("ReadingFiles", "Not held by a reading file, left out: %1")},
+    {CharacterLoss::LeftOutAsControl,
+     QT_TRANSLATE_NOOP("ReadingFiles", "Control characters, left out: %1")},
 }};
 
-const FileDialogRequest SaveRequest{.title = QStringLiteral("Tonalmatic"),
-                                    .filter = QStringLiteral("Tonalmatic (*.azt)"),
-                                    .defaultSuffix = QStringLiteral("azt"),
-                                    .mustExist = false,
-                                    .confirmOverwrite = true,
-                                    .refuseReadOnly = true};
+FileDialogRequest saveRequest() {
+    return {.title = Words::tr("Tonalmatic"),
+            .filter = Words::tr("Tonalmatic (*.azt)"),
+            .defaultSuffix = QStringLiteral("azt"),
+            .mustExist = false,
+            .confirmOverwrite = true,
+            .refuseReadOnly = true};
+}
 
-const FileDialogRequest OpenRequest{.title = QStringLiteral("Select the source file"),
-                                    .filter = QStringLiteral("Tonalmatic (*.azt)"),
-                                    .defaultSuffix = QStringLiteral("azt"),
-                                    .mustExist = true,
-                                    .confirmOverwrite = false,
-                                    .refuseReadOnly = true};
+FileDialogRequest openRequest() {
+    return {.title = Words::tr("Select the source file"),
+            .filter = Words::tr("Tonalmatic (*.azt)"),
+            .defaultSuffix = QStringLiteral("azt"),
+            .mustExist = true,
+            .confirmOverwrite = false,
+            .refuseReadOnly = true};
+}
 
 // How a character that will be lost is named to the person: itself, or its code when unseen.
 QString shown(const QString &character) {
@@ -69,10 +73,15 @@ QString lostCharactersWarning(const QString &name, const QList<LostCharacter> &l
     QStringList lines;
     for (const LossLine &line : LossLines)
         if (const QString characters = listOfLost(lost, line.loss); !characters.isEmpty())
-            lines << QString::fromUtf8(line.text).arg(characters);
+            lines << Words::tr(line.text).arg(characters);
     const QString saved = UnscrambleText(ScrambleText(name));
-    return CharactersLost.arg(lines.join(QLatin1Char('\n')),
-                              saved.isEmpty() ? NameSavedEmpty : NameSavedAs.arg(saved));
+    const QString savedAs = saved.isEmpty()
+                                ? Words::tr("The name will be saved empty.")
+                                : Words::tr("The name will be saved as \"%1\".").arg(saved);
+    //: %1 one line for each kind of loss, %2 what the file will hold of the name
+    return Words::tr(
+               "A reading file cannot keep every character of the name.\n%1\n%2 Save it anyway?")
+        .arg(lines.join(QLatin1Char('\n')), savedAs);
 }
 
 } // namespace
@@ -86,12 +95,15 @@ bool SaveReadingFile(QWidget *parent, const BirthInputs &inputs) {
         if (answer != MessageAnswer::Yes)
             return false;
     }
-    const QString path = platform().chooseFileToSave(parent, SaveRequest);
+    const QString path = platform().chooseFileToSave(parent, saveRequest());
     if (path.isEmpty())
         return false;
     if (const QString problem = writeWholeFile(path, encodeReadingFile(inputs));
         !problem.isEmpty()) {
-        platform().showMessage(parent, SaveFailed.arg(QDir::toNativeSeparators(path), problem),
+        //: %1 the file, %2 why it could not be written
+        platform().showMessage(parent,
+                               Words::tr("The reading could not be saved as %1.\n%2")
+                                   .arg(QDir::toNativeSeparators(path), problem),
                                MessageIcon::Critical, MessageButtons::Ok);
         return false;
     }
@@ -99,12 +111,13 @@ bool SaveReadingFile(QWidget *parent, const BirthInputs &inputs) {
 }
 
 std::optional<BirthInputs> OpenReadingFile(QWidget *parent) {
-    const QString path = platform().chooseFileToOpen(parent, OpenRequest);
+    const QString path = platform().chooseFileToOpen(parent, openRequest());
     if (path.isEmpty())
         return std::nullopt;
     std::optional<BirthInputs> inputs = readReadingFile(path);
     if (!inputs)
-        platform().showMessage(parent, CheckTheFile, MessageIcon::Critical, MessageButtons::Ok);
+        platform().showMessage(parent, Words::tr("Please Check The File."), MessageIcon::Critical,
+                               MessageButtons::Ok);
     return inputs;
 }
 

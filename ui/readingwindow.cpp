@@ -26,17 +26,17 @@ void ReadingWindow::addMenus(std::vector<MenuSpec> fileMenu, const char *firstHe
                              const char *secondHelpSeparator) {
     // clang-format off
     const MenuSpec shared[] = {
-        {"mnuHelp", QStringLiteral("&Help")},
-        {"mnuOnline", QStringLiteral("&Online Help"), "mnuHelp", OpenOnlineHelp},
-        {"mnuVisit", QStringLiteral("&Visit Us Online"), "mnuHelp", OpenHomePage},
+        {"mnuHelp", tr("&Help")},
+        {"mnuOnline", tr("&Online Help"), "mnuHelp", OpenOnlineHelp},
+        {"mnuVisit", tr("&Visit Us Online"), "mnuHelp", OpenHomePage},
         {firstHelpSeparator, {}, "mnuHelp"},
-        {"mnuUpdate", QStringLiteral("Check for Software &Update"), "mnuHelp", OpenDownloadPage},
+        {"mnuUpdate", tr("Check for Software &Update"), "mnuHelp", OpenDownloadPage},
         {secondHelpSeparator, {}, "mnuHelp"},
-        {"mnuAbout", QStringLiteral("&About Software"), "mnuHelp", [this] { showAboutWindow(this); }},
-        {"mnuDonate", QStringLiteral("&Donate"), nullptr, OpenDonatePage},
-        {"mnuCalendar", QStringLiteral("&Calendar")},
-        {"mnuTraditional", QStringLiteral("&Traditional Day Signs"), "mnuCalendar", {}, true},
-        {"mnuDayCount", QStringLiteral("The Day in Its &Count\u2026"), "mnuCalendar", [this] { navigator().showDayCount(this, dayCountDate()); }},
+        {"mnuAbout", tr("&About Software"), "mnuHelp", [this] { showAboutWindow(this); }},
+        {"mnuDonate", tr("&Donate"), nullptr, OpenDonatePage},
+        {"mnuCalendar", tr("&Calendar")},
+        {"mnuTraditional", tr("&Traditional Day Signs"), "mnuCalendar", {}, true},
+        {"mnuDayCount", tr("The Day in Its &Count\u2026"), "mnuCalendar", [this] { navigator().showDayCount(this, dayCountDate()); }},
     };
     // clang-format on
     std::vector<MenuSpec> entries = std::move(fileMenu);

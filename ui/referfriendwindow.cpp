@@ -63,7 +63,7 @@ std::vector<AccessibleSpec> accessibleTexts() {
     // clang-format off
     return {
         {"Picture1", ReferFriendWindow::tr("Tonalmatic icon")},
-        {"Check1", {}, linkDescriptions::CommunitySite},
+        {"Check1", {}, linkDescriptions::communitySite()},
         {"cmdClose", {}, ReferFriendWindow::tr("Ends Tonalmatic")},
         {"txtName", ReferFriendWindow::tr("Your name")},
         {"txtEmail", ReferFriendWindow::tr("Your email address")},

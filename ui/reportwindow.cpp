@@ -22,14 +22,12 @@ namespace {
 constexpr int ClientWidth = 7725;
 constexpr int ClientHeight = 7830;
 
-const QString NoPrinter =
-    QStringLiteral("The report could not be printed: no printer is set up on this computer.");
-const QString PrintFailed = QStringLiteral("The report could not be printed: the printer failed.");
-
 // The print system's own account, where it gave one, tells the user what to mend.
 QString printFailure(const QString &reason) {
-    return reason.isEmpty() ? PrintFailed
-                            : QStringLiteral("The report could not be printed: ") + reason;
+    if (reason.isEmpty())
+        return ReportWindow::tr("The report could not be printed: the printer failed.");
+    //: %1 is the print system's own reason
+    return ReportWindow::tr("The report could not be printed: %1").arg(reason);
 }
 
 std::vector<ControlSpec> controls() {
@@ -39,8 +37,8 @@ std::vector<ControlSpec> controls() {
         {"Label14", K::LinkLabel, wording::forumBoast(), {1747, 0, 4230, 195}},
         {"Label1", K::LinkLabel, wording::visitNowInvitation().arg(mainSiteHost()), {1867, 180, 3990, 195}},
         {"RTB", K::RichText, {}, {30, 390, 7665, 6135}},
-        {"cmdSave", K::Button, QStringLiteral("&Save"), {5400, 6570, 1125, 345}},
-        {"cmdPrint", K::Button, QStringLiteral("&Print"), {6555, 6570, 1125, 345}},
+        {"cmdSave", K::Button, ReportWindow::tr("&Save"), {5400, 6570, 1125, 345}},
+        {"cmdPrint", K::Button, ReportWindow::tr("&Print"), {6555, 6570, 1125, 345}},
         {"fraFullBrand", K::Frame, {}, {30, 6960, 7665, 855}},
         {"lblFullBrand", K::BrandLabel, wording::fullBrandOffer(), {120, 165, 7425, 615}, "fraFullBrand"},
         {"lblCobrand", K::BrandLabel, wording::coBrandOffer(), {120, 165, 7425, 615}, "fraFullBrand"},
@@ -52,11 +50,11 @@ std::vector<ControlSpec> controls() {
 std::vector<AccessibleSpec> accessibleTexts() {
     // clang-format off
     return {
-        {"Label1", {}, linkDescriptions::CommunitySite},
-        {"RTB", QStringLiteral("Report"), QStringLiteral("The whole reading, as it prints")},
-        {"cmdSave", {}, QStringLiteral("Keeps this reading in a file, to open again later")},
-        {"cmdPrint", {}, QStringLiteral("Prints the report on the default printer")},
-        {"fraFullBrand", QStringLiteral("Offers")},
+        {"Label1", {}, linkDescriptions::communitySite()},
+        {"RTB", ReportWindow::tr("Report"), ReportWindow::tr("The whole reading, as it prints")},
+        {"cmdSave", {}, ReportWindow::tr("Keeps this reading in a file, to open again later")},
+        {"cmdPrint", {}, ReportWindow::tr("Prints the report on the default printer")},
+        {"fraFullBrand", ReportWindow::tr("Offers")},
     };
     // clang-format on
 }
@@ -81,14 +79,15 @@ std::vector<ControlLook> looks() {
 } // namespace
 
 ReportWindow::ReportWindow(const Reading &reading) : m_reading(reading) {
-    makeWindow(this, {.name = "frmSave",
-                      .type = Qt::Dialog,
-                      .clientWidth = ClientWidth,
-                      .clientHeight = ClientHeight,
-                      .modality = Qt::ApplicationModal,
-                      .description = QStringLiteral("The report of your reading, to print or save"),
-                      .controls = controls(),
-                      .spoken = accessibleTexts()});
+    makeWindow(this,
+               {.name = "frmSave",
+                .type = Qt::Dialog,
+                .clientWidth = ClientWidth,
+                .clientHeight = ClientHeight,
+                .modality = Qt::ApplicationModal,
+                .description = ReportWindow::tr("The report of your reading, to print or save"),
+                .controls = controls(),
+                .spoken = accessibleTexts()});
     m_controls = {
         .report = control<QTextEdit>(this, "RTB"),
         .save = control<QPushButton>(this, "cmdSave"),
@@ -131,7 +130,9 @@ void ReportWindow::PrintReport() {
     case PrintOutcome::Printed:
         break;
     case PrintOutcome::NoPrinter:
-        platform().showMessage(this, NoPrinter, MessageIcon::Exclamation, MessageButtons::Ok);
+        platform().showMessage(
+            this, tr("The report could not be printed: no printer is set up on this computer."),
+            MessageIcon::Exclamation, MessageButtons::Ok);
         break;
     case PrintOutcome::Failed:
         platform().showMessage(this, printFailure(result.reason), MessageIcon::Critical,

@@ -28,42 +28,46 @@ constexpr int DaySignPage = 0;
 constexpr int DayNumberPage = 1;
 constexpr int DescriptionCount = 5;
 
-const QString ResultPlaceholder = QStringLiteral("Aztec Result: ");
-const QString DaySignTitle = QStringLiteral("Aztec Astrology Day Sign (Tonali)");
-const QString DayNumberTitle = QStringLiteral("Aztec Astrology Day Number");
+QString daySignTitle() {
+    return ResultWindow::tr("Aztec Astrology Day Sign (Tonali)");
+}
+
+QString dayNumberTitle() {
+    return ResultWindow::tr("Aztec Astrology Day Number");
+}
 
 std::vector<ControlSpec> controls() {
     using K = ControlKind;
     // clang-format off
-    const QString &result = ResultPlaceholder;
+    const QString result = ResultWindow::tr("Aztec Result: ");
     return {
         {"Label14", K::LinkLabel, wording::forumInvitation().arg(mainSiteHost()), {165, 60, 9465, 195}},
         {"TS", K::TabStrip, {}, {0, 400, 9900, 320}},
         // The day-sign page
-        {"Frame1(0)", K::GroupBox, DaySignTitle, {0, 720, 9800, 4650}},
+        {"Frame1(0)", K::GroupBox, daySignTitle(), {0, 720, 9800, 4650}},
         {"Shape1(0)", K::Rectangle, {}, {165, 900, 4695, 3600}, "Frame1(0)"},
         {"Shape1(1)", K::Rectangle, {}, {4935, 900, 4695, 3600}, "Frame1(0)"},
-        {"lblCaptions(2)", K::FitLabel, QStringLiteral("Keywords"), {240, 345, 0, 0}, "Frame1(0)"},
+        {"lblCaptions(2)", K::FitLabel, ResultWindow::tr("Keywords"), {240, 345, 0, 0}, "Frame1(0)"},
         {"lblAztecResult(2)", K::FitLabel, result, {2760, 345, 0, 0}, "Frame1(0)"},
-        {"lblCaptions(3)", K::FitLabel, QStringLiteral("English Name"), {240, 645, 0, 0}, "Frame1(0)"},
+        {"lblCaptions(3)", K::FitLabel, ResultWindow::tr("English Name"), {240, 645, 0, 0}, "Frame1(0)"},
         {"lblAztecResult(3)", K::FitLabel, result, {2760, 645, 0, 0}, "Frame1(0)"},
-        {"lblCaptions(4)", K::FitLabel, QStringLiteral("Aztec Day Sign"), {240, 960, 0, 0}, "Frame1(0)"},
+        {"lblCaptions(4)", K::FitLabel, ResultWindow::tr("Aztec Day Sign"), {240, 960, 0, 0}, "Frame1(0)"},
         {"lblAztecResult(4)", K::FitLabel, result, {2760, 960, 0, 0}, "Frame1(0)"},
-        {"lblCaptions(5)", K::FitLabel, QStringLiteral("Aztec Day Sign God"), {5040, 960, 0, 0}, "Frame1(0)"},
+        {"lblCaptions(5)", K::FitLabel, ResultWindow::tr("Aztec Day Sign God"), {5040, 960, 0, 0}, "Frame1(0)"},
         {"lblAztecResult(5)", K::FitLabel, result, {7560, 960, 0, 0}, "Frame1(0)"},
         {"picDaySign", K::Picture, {}, {240, 1320, 2400, 1860}, "Frame1(0)"},
         {"txtResult(1)", K::Description, {}, {2760, 1320, 2000, 3120}, "Frame1(0)"},
         {"picDaySignGod", K::Picture, {}, {5040, 1320, 2400, 2085}, "Frame1(0)"},
         {"txtResult(2)", K::Description, {}, {7560, 1320, 2000, 3120}, "Frame1(0)"},
         // The day-number page
-        {"Frame1(1)", K::GroupBox, DayNumberTitle, {0, 720, 9800, 4650}},
+        {"Frame1(1)", K::GroupBox, dayNumberTitle(), {0, 720, 9800, 4650}},
         {"Shape1(2)", K::Rectangle, {}, {165, 900, 4695, 3600}, "Frame1(1)"},
         {"Shape1(3)", K::Rectangle, {}, {4935, 900, 4695, 3600}, "Frame1(1)"},
-        {"lblCaptions(0)", K::FitLabel, QStringLiteral("Aztec Number"), {240, 405, 0, 0}, "Frame1(1)"},
+        {"lblCaptions(0)", K::FitLabel, ResultWindow::tr("Aztec Number"), {240, 405, 0, 0}, "Frame1(1)"},
         {"lblAztecResult(0)", K::FitLabel, result, {2760, 405, 0, 0}, "Frame1(1)"},
-        {"lblCaptions(1)", K::FitLabel, QStringLiteral("Aztec Day Number"), {240, 960, 0, 0}, "Frame1(1)"},
+        {"lblCaptions(1)", K::FitLabel, ResultWindow::tr("Aztec Day Number"), {240, 960, 0, 0}, "Frame1(1)"},
         {"lblAztecResult(6)", K::FitLabel, result, {2760, 960, 0, 0}, "Frame1(1)"},
-        {"lblCaptions(7)", K::FitLabel, QStringLiteral("Aztec Day Number God"), {5040, 960, 0, 0}, "Frame1(1)"},
+        {"lblCaptions(7)", K::FitLabel, ResultWindow::tr("Aztec Day Number God"), {5040, 960, 0, 0}, "Frame1(1)"},
         {"lblAztecResult(7)", K::FitLabel, result, {7560, 960, 0, 0}, "Frame1(1)"},
         {"picDayNo", K::Picture, {}, {240, 1320, 1440, 2400}, "Frame1(1)"},
         {"txtResult(0)", K::Description, {}, {2760, 1320, 2000, 3120}, "Frame1(1)"},
@@ -72,10 +76,10 @@ std::vector<ControlSpec> controls() {
         // Along the bottom
         {"lblCobrand", K::BrandLabel, wording::coBrandOffer(), {0, 5400, 7065, 615}},
         {"lblFullBrand", K::BrandLabel, wording::fullBrandOffer(), {0, 5400, 7065, 615}},
-        {"cmdSave", K::Button, QStringLiteral("&Save"), {7200, 5520, 1200, 360}},
-        {"cmdBack", K::Button, QStringLiteral("&Back"), {8460, 5520, 1200, 360}},
+        {"cmdSave", K::Button, ResultWindow::tr("&Save"), {7200, 5520, 1200, 360}},
+        {"cmdBack", K::Button, ResultWindow::tr("&Back"), {8460, 5520, 1200, 360}},
         // Below the client area, never seen: the report reads the first day-number god text here.
-        {"lblCaptions(6)", K::FitLabel, QStringLiteral("Aztec Day No"), {0, 7200, 0, 0}},
+        {"lblCaptions(6)", K::FitLabel, ResultWindow::tr("Aztec Day No"), {0, 7200, 0, 0}},
         {"txtResult(3)", K::Description, {}, {2040, 7560, 7560, 855}},
     };
     // clang-format on
@@ -83,7 +87,7 @@ std::vector<ControlSpec> controls() {
 
 // What a screen reader says of a picture, from the name the window shows for it.
 QString pictureOf(const QString &key) {
-    return QStringLiteral("Picture of %1").arg(key);
+    return ResultWindow::tr("Picture of %1").arg(key);
 }
 
 // A day number's picture is its numeral in dots; the key reads "4 (Nahui)".
@@ -93,9 +97,10 @@ QString dotsOf(const QString &key) {
     if (!match.hasMatch())
         return pictureOf(key);
     const int dots = match.captured(1).toInt();
-    return QStringLiteral("%1 %2: the day number %3")
+    //: %1 the number of dots, %2 the word "dot" or "dots", %3 the number's Nahuatl name
+    return ResultWindow::tr("%1 %2: the day number %3")
         .arg(dots)
-        .arg(dots == 1 ? QStringLiteral("dot") : QStringLiteral("dots"), match.captured(2));
+        .arg(dots == 1 ? ResultWindow::tr("dot") : ResultWindow::tr("dots"), match.captured(2));
 }
 
 struct PictureBox {
@@ -110,10 +115,10 @@ struct PictureBox {
 
 // clang-format off
 const PictureBox pictureBoxes[] = {
-    {"picDayNo", imgDayNo, &Reading::DayNoName, &Reading::DayNoName, "13 (Mahtlactli-omei)", dotsOf, "The day number"},
-    {"picDayNoGod", imgDayNoGod, &Reading::DayNoGod, &Reading::DayNoGod, "Xiuhtecuhtli", pictureOf, "The god of the day number"},
-    {"picDaySign", imgDaySign, &Reading::DaySignPicture, &Reading::DaySign, "Xochital", pictureOf, "The day sign"},
-    {"picDaySignGod", imgDaySignGod, &Reading::DaySignGodPicture, &Reading::DaySignGod, "Tonacatecuhtli", pictureOf, "The god of the day sign"},
+    {"picDayNo", imgDayNo, &Reading::DayNoName, &Reading::DayNoName, "13 (Mahtlactli-omei)", dotsOf, QT_TRANSLATE_NOOP("tonalmatic::ResultWindow", "The day number")},
+    {"picDayNoGod", imgDayNoGod, &Reading::DayNoGod, &Reading::DayNoGod, "Xiuhtecuhtli", pictureOf, QT_TRANSLATE_NOOP("tonalmatic::ResultWindow", "The god of the day number")},
+    {"picDaySign", imgDaySign, &Reading::DaySignPicture, &Reading::DaySign, "Xochital", pictureOf, QT_TRANSLATE_NOOP("tonalmatic::ResultWindow", "The day sign")},
+    {"picDaySignGod", imgDaySignGod, &Reading::DaySignGodPicture, &Reading::DaySignGod, "Tonacatecuhtli", pictureOf, QT_TRANSLATE_NOOP("tonalmatic::ResultWindow", "The god of the day sign")},
 };
 // clang-format on
 
@@ -129,9 +134,9 @@ const std::pair<const char *, const char *> captionedValues[] = {
 std::vector<AccessibleSpec> accessibleTexts() {
     // clang-format off
     return {
-        {"TS", QStringLiteral("Pages of the reading"), QStringLiteral("Pages of the reading")},
-        {"cmdSave", {}, QStringLiteral("Opens the report of this reading, to print it or save it")},
-        {"cmdBack", {}, QStringLiteral("Back to the name and date of birth, for another reading")},
+        {"TS", ResultWindow::tr("Pages of the reading"), ResultWindow::tr("Pages of the reading")},
+        {"cmdSave", {}, ResultWindow::tr("Opens the report of this reading, to print it or save it")},
+        {"cmdBack", {}, ResultWindow::tr("Back to the name and date of birth, for another reading")},
     };
     // clang-format on
 }
@@ -153,11 +158,11 @@ std::array<QString, DescriptionCount> descriptions(const Reading &reading) {
 // What each description box tells about, in the order of the boxes; a screen reader names the
 // box so.
 std::array<QString, DescriptionCount> descriptionSubjects(const Reading &reading) {
-    return {QStringLiteral("About the day number %1").arg(reading.DayNoName),
-            QStringLiteral("About the day sign %1").arg(reading.DaySign),
-            QStringLiteral("About the god %1").arg(reading.DaySignGod),
-            QStringLiteral("More about the god %1").arg(reading.DayNoGod),
-            QStringLiteral("About the god %1").arg(reading.DayNoGod)};
+    return {ResultWindow::tr("About the day number %1").arg(reading.DayNoName),
+            ResultWindow::tr("About the day sign %1").arg(reading.DaySign),
+            ResultWindow::tr("About the god %1").arg(reading.DaySignGod),
+            ResultWindow::tr("More about the god %1").arg(reading.DayNoGod),
+            ResultWindow::tr("About the god %1").arg(reading.DayNoGod)};
 }
 
 QString descriptionName(int index) {
@@ -205,25 +210,26 @@ ResultWindow::Controls ResultWindow::findControls() const {
 }
 
 ResultWindow::ResultWindow(const Reading &reading)
-    : ReadingWindow({.name = "frmAztecAstrology",
-                     .type = Qt::Window,
-                     .clientWidth = ClientWidth,
-                     .clientHeight = ClientHeight,
-                     .extraButtons = Qt::WindowMinimizeButtonHint,
-                     .description = QStringLiteral("Your reading: the day sign and the day number"),
-                     .controls = controls(),
-                     .spoken = accessibleTexts()}),
+    : ReadingWindow(
+          {.name = "frmAztecAstrology",
+           .type = Qt::Window,
+           .clientWidth = ClientWidth,
+           .clientHeight = ClientHeight,
+           .extraButtons = Qt::WindowMinimizeButtonHint,
+           .description = ResultWindow::tr("Your reading: the day sign and the day number"),
+           .controls = controls(),
+           .spoken = accessibleTexts()}),
       m_controls(findControls()) {
     QTabBar *tabs = m_controls.tabs;
-    tabs->addTab(DaySignTitle);
-    tabs->addTab(DayNumberTitle);
+    tabs->addTab(daySignTitle());
+    tabs->addTab(dayNumberTitle());
     tabs->setDrawBase(false);
     tabs->resize(tabs->sizeHint().boundedTo(QSize(tabs->width(), tabs->sizeHint().height())));
     // The first pictures stay only where the reading has none of its own (see choosePictures);
     // the others would be decoded for nothing.
     for (size_t i = 0; i < std::size(pictureBoxes); ++i) {
         const PictureBox &box = pictureBoxes[i];
-        m_controls.pictures[i]->setAccessibleDescription(QString::fromLatin1(box.description));
+        m_controls.pictures[i]->setAccessibleDescription(tr(box.description));
         if (findPicture(box.list(), reading.*box.field))
             continue;
         const QString key = QString::fromLatin1(box.initialKey);
@@ -232,10 +238,10 @@ ResultWindow::ResultWindow(const Reading &reading)
 
     // clang-format off
     addMenus({
-        {"mnuFile", QStringLiteral("&File")},
-        {"mnuBack", QStringLiteral("&Back"), "mnuFile", [this] { goBack(); }},
+        {"mnuFile", ResultWindow::tr("&File")},
+        {"mnuBack", ResultWindow::tr("&Back"), "mnuFile", [this] { goBack(); }},
         {"mnuSep1", {}, "mnuFile"},
-        {"mnuExit", QStringLiteral("E&xit"), "mnuFile", [this] { close(); }},
+        {"mnuExit", ResultWindow::tr("E&xit"), "mnuFile", [this] { close(); }},
     }, "mnuSep2", "mnuSep3");
     // clang-format on
     for (const auto &[value, caption] : m_controls.captions)

@@ -2,6 +2,40 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>BrandLinks</name>
+    <message>
+        <source>Opens the forum in the web browser</source>
+        <translation>Abre el foro en el navegador web</translation>
+    </message>
+    <message>
+        <source>Opens the community site in the web browser</source>
+        <translation>Abre el sitio de la comunidad en el navegador web</translation>
+    </message>
+    <message>
+        <source>Opens the co-branding page in the web browser</source>
+        <translation>Abre la página de marca compartida en el navegador web</translation>
+    </message>
+    <message>
+        <source>Opens the full-branding page in the web browser</source>
+        <translation>Abre la página de marca propia en el navegador web</translation>
+    </message>
+</context>
+<context>
+    <name>Calendar</name>
+    <message>
+        <source>the year %1 is outside %2 to %3</source>
+        <translation>el año %1 está fuera del intervalo de %2 a %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a month name (January ... December)</source>
+        <translation>&quot;%1&quot; no es el nombre de un mes en inglés (January ... December)</translation>
+    </message>
+    <message>
+        <source>%1 %2 has no day %3</source>
+        <translation>%1 de %2 no tiene día %3</translation>
+    </message>
+</context>
+<context>
     <name>CountCatalogues</name>
     <message>
         <source>One Crocodile</source>
@@ -158,6 +192,25 @@
     <message>
         <source>Empty Days</source>
         <translation>Días vacíos</translation>
+    </message>
+</context>
+<context>
+    <name>DayCount</name>
+    <message>
+        <source>the year %1 is outside %2 to %3</source>
+        <translation>el año %1 está fuera del intervalo de %2 a %3</translation>
+    </message>
+    <message>
+        <source>there is no month %1 (1 to 12)</source>
+        <translation>no existe el mes %1 (1 a 12)</translation>
+    </message>
+    <message>
+        <source>%1 %2 has no day %3</source>
+        <translation>%1 de %2 no tiene día %3</translation>
+    </message>
+    <message>
+        <source>%1 October 1582 never was: the calendar reform followed 4 October (Julian) with 15 October (Gregorian)</source>
+        <translation>el %1 de octubre de 1582 nunca existió: la reforma del calendario pasó del 4 de octubre (juliano) al 15 de octubre (gregoriano)</translation>
     </message>
 </context>
 <context>
@@ -340,6 +393,24 @@
     </message>
 </context>
 <context>
+    <name>FileChoice</name>
+    <message>
+        <source>%1 is read-only. Please choose another file.</source>
+        <translation>%1 es de solo lectura. Elija otro archivo.</translation>
+    </message>
+</context>
+<context>
+    <name>FileWriting</name>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>No es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>Only part of it could be written.</source>
+        <translation>Solo se pudo escribir una parte.</translation>
+    </message>
+</context>
+<context>
     <name>Months</name>
     <message>
         <source>January</source>
@@ -391,50 +462,225 @@
     </message>
 </context>
 <context>
+    <name>PrintSystem</name>
+    <message>
+        <source>Tonalmatic report</source>
+        <translation>Informe de Tonalmatic</translation>
+    </message>
+    <message>
+        <source>the print system gave no reason</source>
+        <translation>el sistema de impresión no dio ningún motivo</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingFiles</name>
+    <message>
+        <source>Not in the Windows-1252 character set, saved as &quot;?&quot;: %1</source>
+        <translation>No están en el juego de caracteres Windows-1252, se guardan como &quot;?&quot;: %1</translation>
+    </message>
+    <message>
+        <source>Not held by a reading file, left out: %1</source>
+        <translation>Un archivo de lectura no los admite, se omiten: %1</translation>
+    </message>
+    <message>
+        <source>Control characters, left out: %1</source>
+        <translation>Caracteres de control, se omiten: %1</translation>
+    </message>
+    <message>
+        <source>Tonalmatic</source>
+        <translation>Tonalmatic</translation>
+    </message>
+    <message>
+        <source>Tonalmatic (*.azt)</source>
+        <translation>Lecturas de Tonalmatic (*.azt)</translation>
+    </message>
+    <message>
+        <source>Select the source file</source>
+        <translation>Seleccione el archivo de origen</translation>
+    </message>
+    <message>
+        <source>The name will be saved empty.</source>
+        <translation>El nombre se guardará vacío.</translation>
+    </message>
+    <message>
+        <source>The name will be saved as &quot;%1&quot;.</source>
+        <translation>El nombre se guardará como &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>A reading file cannot keep every character of the name.
+%1
+%2 Save it anyway?</source>
+        <extracomment>%1 one line for each kind of loss, %2 what the file will hold of the name</extracomment>
+        <translation>Un archivo de lectura no puede conservar todos los caracteres del nombre.
+%1
+%2 ¿Desea guardarlo de todos modos?</translation>
+    </message>
+    <message>
+        <source>The reading could not be saved as %1.
+%2</source>
+        <extracomment>%1 the file, %2 why it could not be written</extracomment>
+        <translation>No se pudo guardar la lectura como %1.
+%2</translation>
+    </message>
+    <message>
+        <source>Please Check The File.</source>
+        <translation>Revise el archivo.</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingTool</name>
+    <message>
+        <source>&quot;%1&quot; is not a year</source>
+        <translation>&quot;%1&quot; no es un año</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a month (1 to 12, or January ... December)</source>
+        <translation>&quot;%1&quot; no es un mes (1 a 12, o January ... December en inglés)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a day of the month</source>
+        <translation>&quot;%1&quot; no es un día del mes</translation>
+    </message>
+    <message>
+        <source>--all takes no date, no name and no --today</source>
+        <translation>--all no admite fecha, nombre ni --today</translation>
+    </message>
+    <message>
+        <source>--today takes no date</source>
+        <translation>--today no admite fecha</translation>
+    </message>
+    <message>
+        <source>expected YEAR MONTH DAY, for example: 2012 December 21</source>
+        <translation>se esperaban YEAR MONTH DAY (año, mes y día), por ejemplo: 2012 December 21</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>%1 %2, %3</source>
+        <extracomment>A date of birth: %1 the month, %2 the day, %3 the year</extracomment>
+        <translation>%2 de %1 de %3</translation>
+    </message>
+    <message>
+        <source>Name: </source>
+        <translation>Nombre: </translation>
+    </message>
+    <message>
+        <source>Date of Birth: </source>
+        <translation>Fecha de nacimiento: </translation>
+    </message>
+    <message>
+        <source>Aztec Number: </source>
+        <translation>Número azteca: </translation>
+    </message>
+    <message>
+        <source>Aztec Number Description: </source>
+        <translation>Descripción del número azteca: </translation>
+    </message>
+    <message>
+        <source>Keywords: </source>
+        <translation>Palabras clave: </translation>
+    </message>
+    <message>
+        <source>Englisg Name: </source>
+        <translation>Nombre en inglés: </translation>
+    </message>
+    <message>
+        <source>Aztec Day Sign: </source>
+        <translation>Signo azteca del día: </translation>
+    </message>
+    <message>
+        <source>Aztec Day Sign Description: </source>
+        <translation>Descripción del signo azteca del día: </translation>
+    </message>
+    <message>
+        <source>Aztec Day Sign God: </source>
+        <translation>Dios del signo azteca del día: </translation>
+    </message>
+    <message>
+        <source>Aztec Day Sign God Description: </source>
+        <translation>Descripción del dios del signo azteca del día: </translation>
+    </message>
+    <message>
+        <source>Aztec Day Number:: </source>
+        <translation>Número azteca del día: </translation>
+    </message>
+    <message>
+        <source>Aztec Day Number Description:<byte value="xd"/>
+</source>
+        <translation>Descripción del número azteca del día:<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Aztec Day Number God:: </source>
+        <translation>Dios del número azteca del día: </translation>
+    </message>
+    <message>
+        <source>Aztec Day Number God Decription: </source>
+        <translation>Descripción del dios del número azteca del día: </translation>
+    </message>
+</context>
+<context>
+    <name>StartUp</name>
+    <message>
+        <source>Application is already running</source>
+        <translation>La aplicación ya se está ejecutando</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateReminder</name>
+    <message>
+        <source>There maybe an update to this software available
+Do you want to check for an update?</source>
+        <translation>Puede haber una actualización disponible de este programa
+¿Desea buscar una actualización?</translation>
+    </message>
+</context>
+<context>
     <name>Wording</name>
     <message>
         <source>Welcome to Tonalmatic. It is a comprehensive tool for exploring Aztec astrology: it finds your place in the sacred 260-day count, then reveals the day sign, the number and the gods that guide you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenido a Tonalmatic, una herramienta completa para explorar la astrología azteca: encuentra su lugar en la cuenta sagrada de 260 días y le revela el signo del día, el número y los dioses que lo guían.</translation>
     </message>
     <message>
         <source>Just Input your Name and Date of Birth and generate your Aztec Astrology Reading! </source>
-        <translation type="unfinished"></translation>
+        <translation>¡Solo escriba su nombre y su fecha de nacimiento y obtenga su lectura de astrología azteca! </translation>
     </message>
     <message>
         <source>Co-brand this software for your site. Your web site&apos;s name and link can appear in every copy of Tonalmatic you give away, bringing new visitors to you. Click here to learn how it works.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponga su marca en este programa. El nombre y el enlace de su sitio pueden aparecer en cada copia de Tonalmatic que regale y atraerle visitas. Haga clic aquí para ver cómo.</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Offer Tonalmatic under your own name and sell it from your own web site, keeping all the income yourself. Click here to find out more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Negocio desde casa. Ofrezca Tonalmatic con su propio nombre, véndalo desde su sitio web y quédese con todas las ganancias. Haga clic aquí para saber más.</translation>
     </message>
     <message>
         <source>Tonalmatic is a unique astrological resource. From nothing more than your date of birth it finds your Aztec zodiac sign, the day sign of the sacred 260-day count, together with your day number and the gods who rule them. Each reading gives you real insight into your personality, your gifts and the challenges on your path, as the priests of old Mexico once read them in the painted books of the tonalpohualli.</source>
-        <translation>Tonalmatic es un recurso astrológico único. Con solo su fecha de nacimiento encuentra su signo del zodiaco azteca, el signo del día de la sagrada cuenta de 260 días, junto con su número del día y los dioses que los rigen. Cada lectura le da una visión real de su personalidad, sus dones y los retos de su camino, como los leían los sacerdotes del antiguo México en los libros pintados del tonalpohualli.</translation>
+        <translation>Tonalmatic es un recurso astrológico único. Con solo su fecha de nacimiento encuentra su signo zodiacal azteca, el signo del día de la cuenta sagrada de 260 días, junto con su número del día y los dioses que los rigen. Cada lectura le da una visión real de su personalidad, sus dones y los retos de su camino, como los leían los sacerdotes del antiguo México en los libros pintados del tonalpohualli.</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Sell Tonalmatic fully branded with your own name and web site, and keep the income of each sale yourself.</source>
-        <translation>Oportunidad de negocio en casa. Venda Tonalmatic con su propio nombre y sitio web, y quédese con el ingreso de cada venta.</translation>
+        <translation>Negocio desde casa. Venda Tonalmatic con su propio nombre y su sitio web, y quédese con las ganancias de cada venta.</translation>
     </message>
     <message>
         <source>Click here for more details</source>
-        <translation>Más detalles aquí</translation>
+        <translation>Vea más detalles aquí</translation>
     </message>
     <message>
         <source>Talk about your reading with others in our forum at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Comente su lectura con otras personas en nuestro foro en %1</translation>
     </message>
     <message>
         <source>Click here to visit %1</source>
-        <translation>Visite %1 aquí</translation>
+        <translation>Haga clic para visitar %1</translation>
     </message>
     <message>
         <source>Visit the most popular online discussion forum!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Visite el foro de discusión más popular!</translation>
     </message>
     <message>
         <source>Click and visit %1 now!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Visite %1 ahora!</translation>
     </message>
     <message>
         <source>Original pictures by %1</source>
@@ -442,25 +688,25 @@
     </message>
     <message>
         <source>Programs like this one can only be written and kept up to date with the support of people like you. The best support you can give us is to visit our community site often, and to take part in the discussions that you find there!</source>
-        <translation>Programas como este solo pueden escribirse y mantenerse al día con el apoyo de personas como usted. ¡El mejor apoyo que puede darnos es visitar seguido nuestro sitio comunitario y participar en las conversaciones que encuentre ahí!</translation>
+        <translation>Programas como este solo pueden hacerse y mantenerse al día con el apoyo de personas como usted. ¡La mejor ayuda que puede darnos es visitar seguido nuestro sitio de la comunidad y participar en sus conversaciones!</translation>
     </message>
     <message>
         <source>Please visit our community site regularly and take part in what is going on there. Without the regular visits of people like you, programs like this one could not be kept up to date. Thanks for all your support!</source>
-        <translation>Visite con regularidad nuestro sitio comunitario y participe en lo que ahí sucede. Sin las visitas frecuentes de personas como usted, programas como este no podrían mantenerse al día. ¡Gracias por todo su apoyo!</translation>
+        <translation>Visite con regularidad nuestro sitio de la comunidad y participe en lo que ahí sucede. Sin las visitas frecuentes de personas como usted, programas como este no podrían mantenerse al día. ¡Gracias por todo su apoyo!</translation>
     </message>
     <message>
         <source>Our community site is a free online discussion forum. Visit it regularly and take part: this helps us to develop this program further and to keep it up to date.</source>
-        <translation>Nuestro sitio comunitario es un foro de conversación en línea gratuito. Visítelo con regularidad y participe: así nos ayuda a seguir desarrollando este programa y a mantenerlo al día.</translation>
+        <translation>Nuestro sitio de la comunidad es un foro de discusión gratuito en línea. Visítelo con regularidad y participe: así nos ayuda a seguir desarrollando este programa y a mantenerlo al día.</translation>
     </message>
     <message>
         <source>Our community site needs your help. Please do visit it regularly and join in the talk, so that we can keep this program up to date and go on to develop many more programs like it for you to enjoy.</source>
-        <translation>Nuestro sitio comunitario necesita su ayuda. Visítelo con regularidad y súmese a la conversación, para que podamos mantener este programa al día y seguir creando muchos programas más como este para que usted los disfrute.</translation>
+        <translation>Nuestro sitio de la comunidad necesita su ayuda. Visítelo con regularidad y súmese a la conversación, para que podamos mantener este programa al día y seguir creando muchos más como este para que usted los disfrute.</translation>
     </message>
     <message>
         <source>If you have enjoyed this software you will surely like our other programs too. We make a whole family of them: astrology readings from many cultures, numerology, biorhythms, name meanings, compatibility reports and more, each as easy to use as this one and each free to download.
 Visit our web site to see the complete list, read what each program does and download the ones you like. New programs are added all the time, so come back often to find out what is new. Every program you try helps us to keep making more of them for you, and we would be glad to hear what you think. We look forward to seeing you there!</source>
-        <translation>Si le gustó este programa, seguramente le gustarán los demás. Hacemos toda una familia: lecturas astrológicas de muchas culturas, numerología, biorritmos, significado de nombres, informes de compatibilidad y más, todos tan fáciles de usar como este y todos gratuitos.
-Visite nuestro sitio web para ver la lista completa, leer lo que hace cada programa y descargar los que le gusten. Agregamos programas nuevos todo el tiempo: vuelva seguido para ver las novedades. Cada programa que prueba nos ayuda a crear más para usted, y nos dará gusto conocer su opinión. ¡Lo esperamos!</translation>
+        <translation>Si le gustó este programa, seguro le gustarán los demás. Hacemos toda una familia: lecturas astrológicas de muchas culturas, numerología, biorritmos, significado de nombres, compatibilidad y más, todos tan fáciles de usar como este y de descarga gratuita.
+Visite nuestro sitio web para ver la lista completa, saber qué hace cada programa y descargar los que le gusten. Siempre hay programas nuevos, así que vuelva seguido. Cada programa que prueba nos ayuda a hacer más para usted, y nos dará gusto saber qué opina. ¡Lo esperamos!</translation>
     </message>
     <message>
         <source>Visit %1 now</source>
@@ -492,11 +738,11 @@ Visite nuestro sitio web para ver la lista completa, leer lo que hace cada progr
     </message>
     <message>
         <source>Please Enter Distinct Email Addresses</source>
-        <translation>Escriba direcciones de correo distintas</translation>
+        <translation>Escriba correos electrónicos distintos</translation>
     </message>
     <message>
         <source>Please Enter Proper Email Address</source>
-        <translation>Escriba una dirección de correo válida</translation>
+        <translation>Escriba un correo electrónico válido</translation>
     </message>
     <message>
         <source>Please Enter Your Name</source>
@@ -681,6 +927,70 @@ Visite nuestro sitio web para ver la lista completa, leer lo que hace cada progr
         <translation>Cierra esta ventana</translation>
     </message>
     <message>
+        <source>Sunday</source>
+        <translation>domingo</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>lunes</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>martes</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>miércoles</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>jueves</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>viernes</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>sábado</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation>primero</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>segundo</translation>
+    </message>
+    <message>
+        <source>third</source>
+        <translation>tercero</translation>
+    </message>
+    <message>
+        <source>fourth</source>
+        <translation>cuarto</translation>
+    </message>
+    <message>
+        <source>fifth</source>
+        <translation>quinto</translation>
+    </message>
+    <message>
+        <source>sixth</source>
+        <translation>sexto</translation>
+    </message>
+    <message>
+        <source>seventh</source>
+        <translation>séptimo</translation>
+    </message>
+    <message>
+        <source>eighth</source>
+        <translation>octavo</translation>
+    </message>
+    <message>
+        <source>ninth</source>
+        <translation>noveno</translation>
+    </message>
+    <message>
         <source>Type a date as 21 December 2012 or as 2012-12-21.</source>
         <translation>Escriba una fecha como 21 de diciembre de 2012 o como 2012-12-21.</translation>
     </message>
@@ -755,69 +1065,128 @@ Visite nuestro sitio web para ver la lista completa, leer lo que hace cada progr
         <source>Lord of the Night: %1, %2 of the nine</source>
         <translation>Señor de la Noche: %1, %2 de los nueve</translation>
     </message>
+</context>
+<context>
+    <name>tonalmatic::MainWindow</name>
     <message>
-        <source>Sunday</source>
-        <translation>domingo</translation>
+        <source>&amp;Open Previously Saved Reading</source>
+        <translation>Abrir una lectura &amp;guardada</translation>
     </message>
     <message>
-        <source>Monday</source>
-        <translation>lunes</translation>
+        <source>Personal Data</source>
+        <translation>Datos personales</translation>
     </message>
     <message>
-        <source>Tuesday</source>
-        <translation>martes</translation>
+        <source>Name</source>
+        <comment>the short caption beside the name box</comment>
+        <translation>Nom.</translation>
     </message>
     <message>
-        <source>Wednesday</source>
-        <translation>miércoles</translation>
+        <source>Date of Birth</source>
+        <translation>Nacimiento</translation>
     </message>
     <message>
-        <source>Thursday</source>
-        <translation>jueves</translation>
+        <source>Get My &amp;Aztec Astrology Sign</source>
+        <translation>&amp;Obtener mi signo azteca</translation>
     </message>
     <message>
-        <source>Friday</source>
-        <translation>viernes</translation>
+        <source>Name</source>
+        <translation>Nombre</translation>
     </message>
     <message>
-        <source>Saturday</source>
-        <translation>sábado</translation>
+        <source>Your name, as the reading shows it</source>
+        <translation>Su nombre, como lo muestra la lectura</translation>
     </message>
     <message>
-        <source>first</source>
-        <translation>primero</translation>
+        <source>Month of birth</source>
+        <translation>Mes de nacimiento</translation>
     </message>
     <message>
-        <source>third</source>
-        <translation>tercero</translation>
+        <source>Day of birth</source>
+        <translation>Día de nacimiento</translation>
     </message>
     <message>
-        <source>fifth</source>
-        <translation>quinto</translation>
+        <source>Year of birth</source>
+        <translation>Año de nacimiento</translation>
     </message>
     <message>
-        <source>seventh</source>
-        <translation>séptimo</translation>
+        <source>Year of birth, from 1900 to 2016</source>
+        <translation>Año de nacimiento, de 1900 a 2016</translation>
     </message>
     <message>
-        <source>ninth</source>
-        <translation>noveno</translation>
+        <source>Opens a reading saved earlier and shows it again</source>
+        <translation>Abre una lectura guardada antes y la muestra de nuevo</translation>
     </message>
     <message>
-        <source>second</source>
-        <translation>segundo</translation>
+        <source>Shows the reading for this name and date of birth</source>
+        <translation>Muestra la lectura de este nombre y esta fecha de nacimiento</translation>
     </message>
     <message>
-        <source>fourth</source>
-        <translation>cuarto</translation>
+        <source>Offers</source>
+        <translation>Ofertas</translation>
     </message>
     <message>
-        <source>sixth</source>
-        <translation>sexto</translation>
+        <source>Your name and date of birth, for a reading</source>
+        <translation>Su nombre y su fecha de nacimiento, para una lectura</translation>
     </message>
     <message>
-        <source>eighth</source>
-        <translation>octavo</translation>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Please Enter Your Name</source>
+        <translation>Escriba su nombre</translation>
+    </message>
+    <message>
+        <source>Please Enter Correct Date Or Month!</source>
+        <translation>¡Escriba un día o un mes correctos!</translation>
+    </message>
+    <message>
+        <source>Please Enter Correct Date Or Month !</source>
+        <translation>¡Escriba un día o un mes correctos!</translation>
+    </message>
+</context>
+<context>
+    <name>tonalmatic::ReadingWindow</name>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;Online Help</source>
+        <translation>Ayuda en &amp;línea</translation>
+    </message>
+    <message>
+        <source>&amp;Visit Us Online</source>
+        <translation>&amp;Visítenos en línea</translation>
+    </message>
+    <message>
+        <source>Check for Software &amp;Update</source>
+        <translation>Buscar &amp;actualizaciones</translation>
+    </message>
+    <message>
+        <source>&amp;About Software</source>
+        <translation>Acerca del &amp;programa</translation>
+    </message>
+    <message>
+        <source>&amp;Donate</source>
+        <translation>&amp;Donar</translation>
+    </message>
+    <message>
+        <source>&amp;Calendar</source>
+        <translation>&amp;Calendario</translation>
+    </message>
+    <message>
+        <source>&amp;Traditional Day Signs</source>
+        <translation>Signos del día &amp;tradicionales</translation>
+    </message>
+    <message>
+        <source>The Day in Its &amp;Count…</source>
+        <translation>El día en su &amp;cuenta…</translation>
     </message>
 </context>
 <context>
@@ -881,6 +1250,182 @@ Visite nuestro sitio web para ver la lista completa, leer lo que hace cada progr
     <message>
         <source>Before you go: support Tonalmatic, refer a friend</source>
         <translation>Antes de irse: apoye a Tonalmatic, recomiéndelo a un amigo</translation>
+    </message>
+</context>
+<context>
+    <name>tonalmatic::ReportWindow</name>
+    <message>
+        <source>The report could not be printed: the printer failed.</source>
+        <translation>No se pudo imprimir el informe: falló la impresora.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: %1</source>
+        <extracomment>%1 is the print system&apos;s own reason</extracomment>
+        <translation>No se pudo imprimir el informe: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Informe</translation>
+    </message>
+    <message>
+        <source>The whole reading, as it prints</source>
+        <translation>La lectura completa, tal como se imprime</translation>
+    </message>
+    <message>
+        <source>Keeps this reading in a file, to open again later</source>
+        <translation>Guarda esta lectura en un archivo, para abrirla más tarde</translation>
+    </message>
+    <message>
+        <source>Prints the report on the default printer</source>
+        <translation>Imprime el informe en la impresora predeterminada</translation>
+    </message>
+    <message>
+        <source>Offers</source>
+        <translation>Ofertas</translation>
+    </message>
+    <message>
+        <source>The report of your reading, to print or save</source>
+        <translation>El informe de su lectura, para imprimirlo o guardarlo</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: no printer is set up on this computer.</source>
+        <translation>No se pudo imprimir el informe: no hay ninguna impresora configurada en este equipo.</translation>
+    </message>
+</context>
+<context>
+    <name>tonalmatic::ResultWindow</name>
+    <message>
+        <source>Aztec Astrology Day Sign (Tonali)</source>
+        <translation>Signo del día en la astrología azteca (Tonali)</translation>
+    </message>
+    <message>
+        <source>Aztec Astrology Day Number</source>
+        <translation>Número del día en la astrología azteca</translation>
+    </message>
+    <message>
+        <source>Aztec Result: </source>
+        <translation>Resultado azteca: </translation>
+    </message>
+    <message>
+        <source>Keywords</source>
+        <translation>Palabras clave</translation>
+    </message>
+    <message>
+        <source>English Name</source>
+        <translation>Nombre en inglés</translation>
+    </message>
+    <message>
+        <source>Aztec Day Sign</source>
+        <translation>Signo azteca del día</translation>
+    </message>
+    <message>
+        <source>Aztec Day Sign God</source>
+        <translation>Dios del signo del día</translation>
+    </message>
+    <message>
+        <source>Aztec Number</source>
+        <translation>Número azteca</translation>
+    </message>
+    <message>
+        <source>Aztec Day Number</source>
+        <translation>Número azteca del día</translation>
+    </message>
+    <message>
+        <source>Aztec Day Number God</source>
+        <translation>Dios del número del día</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Regresar</translation>
+    </message>
+    <message>
+        <source>Aztec Day No</source>
+        <translation>Núm. azteca del día</translation>
+    </message>
+    <message>
+        <source>Picture of %1</source>
+        <translation>Imagen de %1</translation>
+    </message>
+    <message>
+        <source>%1 %2: the day number %3</source>
+        <extracomment>%1 the number of dots, %2 the word &quot;dot&quot; or &quot;dots&quot;, %3 the number&apos;s Nahuatl name</extracomment>
+        <translation>%1 %2: el número del día %3</translation>
+    </message>
+    <message>
+        <source>dot</source>
+        <translation>punto</translation>
+    </message>
+    <message>
+        <source>dots</source>
+        <translation>puntos</translation>
+    </message>
+    <message>
+        <source>The day number</source>
+        <translation>El número del día</translation>
+    </message>
+    <message>
+        <source>The god of the day number</source>
+        <translation>El dios del número del día</translation>
+    </message>
+    <message>
+        <source>The day sign</source>
+        <translation>El signo del día</translation>
+    </message>
+    <message>
+        <source>The god of the day sign</source>
+        <translation>El dios del signo del día</translation>
+    </message>
+    <message>
+        <source>Pages of the reading</source>
+        <translation>Páginas de la lectura</translation>
+    </message>
+    <message>
+        <source>Opens the report of this reading, to print it or save it</source>
+        <translation>Abre el informe de esta lectura, para imprimirlo o guardarlo</translation>
+    </message>
+    <message>
+        <source>Back to the name and date of birth, for another reading</source>
+        <translation>Regresa al nombre y la fecha de nacimiento, para otra lectura</translation>
+    </message>
+    <message>
+        <source>About the day number %1</source>
+        <translation>Acerca del número del día %1</translation>
+    </message>
+    <message>
+        <source>About the day sign %1</source>
+        <translation>Acerca del signo del día %1</translation>
+    </message>
+    <message>
+        <source>About the god %1</source>
+        <translation>Acerca del dios %1</translation>
+    </message>
+    <message>
+        <source>More about the god %1</source>
+        <translation>Más acerca del dios %1</translation>
+    </message>
+    <message>
+        <source>Your reading: the day sign and the day number</source>
+        <translation>Su lectura: el signo del día y el número del día</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
     </message>
 </context>
 </TS>
