@@ -48,33 +48,42 @@ SPANISH_SOURCE = (pathlib.Path(__file__).resolve().parents[2] / "resources" / "t
 QT_SPANISH = {"Cancel": "Cancelar"}
 
 
+def ts_text(element):
+    """The text of a source or translation; lupdate writes a character XML cannot hold, such as
+    a carriage return, as <byte value="xd"/>."""
+    text = element.text or ""
+    for byte in element:
+        text += chr(int(byte.get("value").lstrip("x"), 16)) + (byte.tail or "")
+    return text
+
+
 @functools.lru_cache(maxsize=None)
 def spanish_translations():
-    """{(context, English source): Spanish} of every finished entry of the program's Spanish
-    translation source, the file the build compiles into the program."""
+    """{(context, English source, comment): Spanish} of every finished entry of the program's
+    Spanish translation source, the file the build compiles into the program. The comment tells
+    apart two uses of one English text in one context."""
     found = {}
     for context in ElementTree.parse(SPANISH_SOURCE).getroot().iter("context"):
         name = context.findtext("name")
         for message in context.iter("message"):
             translation = message.find("translation")
-            if translation is None or translation.get("type") or not translation.text:
+            if translation is None or translation.get("type") or not ts_text(translation):
                 continue  # unfinished or vanished: the program shows the English
-            found[(name, message.findtext("source"))] = translation.text
+            source = ts_text(message.find("source"))
+            found[(name, source, message.findtext("comment") or "")] = ts_text(translation)
     return found
 
 
-def spanish(english, context=None):
-    """The Spanish the program shows for the English text `english`. Without a context, the text
-    must be translated alike wherever the program uses it."""
-    table = spanish_translations()
-    if context is not None:
-        if (context, english) not in table:
-            raise AssertionError(f'no Spanish for "{english}" in the context {context} of '
-                                 f"{SPANISH_SOURCE.name}")
-        return table[(context, english)]
-    found = {text for (_context, source), text in table.items() if source == english}
+def spanish(english, context=None, comment=""):
+    """The Spanish the program shows for the English text `english` (used as `comment` says).
+    Without a context, the text must be translated alike wherever the program uses it."""
+    found = {text for (in_context, source, said_of), text in spanish_translations().items()
+             if source == english and said_of == comment and context in (None, in_context)}
     if not found:
-        raise AssertionError(f'no Spanish for "{english}" in {SPANISH_SOURCE.name}')
+        raise AssertionError(f'no Spanish for "{english}"' +
+                             (f" ({comment})" if comment else "") +
+                             (f" in the context {context}" if context else "") +
+                             f" in {SPANISH_SOURCE.name}")
     if len(found) > 1:
         raise AssertionError(f'"{english}" has {len(found)} Spanish translations, name the '
                              f"context: {sorted(found)}")
@@ -90,16 +99,16 @@ class Speech:
         self.translate = translate
         self.qt_words = qt_words
 
-    def __call__(self, english, context=None, *arguments):
+    def __call__(self, english, context=None, *arguments, comment=""):
         """The text for `english`, with %1, %2... filled in from `arguments`."""
-        text = self.translate(english, context)
+        text = self.translate(english, context, comment)
         for number, argument in reversed(list(enumerate(arguments, start=1))):
             text = text.replace(f"%{number}", str(argument))
         return text
 
-    def caption(self, english, context=None):
+    def caption(self, english, context=None, comment=""):
         """The text of a caption with an access key as a screen reader says it, without its '&'."""
-        return self(english, context).replace("&&", "\0").replace("&", "").replace("\0", "&")
+        return self(english, context, comment=comment).replace("&&", "\0").replace("&", "").replace("\0", "&")
 
     def key(self, english, context=None):
         """The access key of a caption: the letter after its '&'."""
@@ -112,7 +121,7 @@ class Speech:
         return self.qt_words.get(english, english) if self.qt_words is not None else english
 
 
-ENGLISH = Speech("English", lambda english, _context: english, None)
+ENGLISH = Speech("English", lambda english, _context, _comment: english, None)
 SPANISH = Speech("Spanish", spanish, QT_SPANISH)
 
 
@@ -672,7 +681,7 @@ MAIN_WINDOW_WORDS = [
     ("frame", MAIN, "description"),
     ("text", "Name", "name"),
     ("text", "Your name, as the reading shows it", "description"),
-    ("label", "Name", "name"),
+    ("label", "Name", "name", "the short caption beside the name box"),
     ("label", "Date of Birth", "name"),
     ("panel", "Personal Data", "name"),
     ("combo box", "Month of birth", "description"),
@@ -709,8 +718,9 @@ def solstice_values(say):
             "Aztec Day Number God:: ": "Tonatiuh"}
 
 
-def said_as(say, english, how):
-    return say.caption(english) if how == "caption" else say(english)
+def said_as(say, english, how, comment=""):
+    return say.caption(english, comment=comment) if how == "caption" else \
+        say(english, comment=comment)
 
 
 def assert_says(program, window, spoken_words):
@@ -718,8 +728,8 @@ def assert_says(program, window, spoken_words):
     language."""
     reader = sr()
     say = speech(program)
-    for role_name, english, how in spoken_words:
-        expected = said_as(say, english, how)
+    for role_name, english, how, *comment in spoken_words:
+        expected = said_as(say, english, how, *comment)
         attribute = reader.description if how == "description" else reader.name
         nodes = [window] + list(reader.walk(window))
         found = [attribute(node) for node in nodes
@@ -742,24 +752,23 @@ def words_left_in(window, strange):
     return left
 
 
+def words_of_one_language(of_english):
+    """Every text of the program in one language that the other says otherwise, with and without
+    its access key's '&'; a text both languages use (a name, a number) belongs to neither."""
+    english, spanish_ = set(), set()
+    for (_context, source, _comment), text in spanish_translations().items():
+        if text != source:
+            english |= {source, ENGLISH.caption(source)}
+            spanish_ |= {text, ENGLISH.caption(text)}
+    return english - spanish_ if of_english else spanish_ - english
+
+
 def english_words():
-    """Every English text of the program the Spanish translation says otherwise, with and without
-    its access key's '&'."""
-    found = set()
-    for (_context, english), text in spanish_translations().items():
-        if text != english:
-            found |= {english, ENGLISH.caption(english)}
-    found -= {text for text in spanish_translations().values()}
-    return found
+    return words_of_one_language(of_english=True)
 
 
 def spanish_words():
-    found = set()
-    for (_context, english), text in spanish_translations().items():
-        if text != english:
-            found |= {text, ENGLISH.caption(text)}
-    return found - set(spanish_translations().keys()) - \
-        {english for _context, english in spanish_translations().keys()}
+    return words_of_one_language(of_english=False)
 
 
 def assert_nothing_left_in_english(window):
