@@ -108,7 +108,8 @@ class Speech:
 
     def caption(self, english, context=None, comment=""):
         """The text of a caption with an access key as a screen reader says it, without its '&'."""
-        return self(english, context, comment=comment).replace("&&", "\0").replace("&", "").replace("\0", "&")
+        text = self(english, context, comment=comment)
+        return text.replace("&&", "\0").replace("&", "").replace("\0", "&")
 
     def key(self, english, context=None):
         """The access key of a caption: the letter after its '&'."""
@@ -118,10 +119,10 @@ class Speech:
 
     def qt(self, english):
         """One of Qt's own words in its dialogs."""
-        return self.qt_words.get(english, english) if self.qt_words is not None else english
+        return self.qt_words.get(english, english)
 
 
-ENGLISH = Speech("English", lambda english, _context, _comment: english, None)
+ENGLISH = Speech("English", lambda english, _context, _comment: english, {})
 SPANISH = Speech("Spanish", spanish, QT_SPANISH)
 
 
