@@ -2,6 +2,7 @@
 #include "engine/countcatalogues.h"
 
 #include "tests/support/case_names.h"
+#include "tests/support/sentences.h"
 
 #include <QRegularExpression>
 
@@ -202,14 +203,6 @@ TEST(CountTexts, EachIsOneParagraphOfFittingLength) {
         EXPECT_FALSE(text.contains(u"  "_s)) << named.where;
         EXPECT_TRUE(text.endsWith(u'.')) << named.where;
     }
-}
-
-QStringList sentencesOf(const QString &text) {
-    static const QRegularExpression end(u"(?<=[.!?])\\s+"_s);
-    QStringList sentences = text.split(end, Qt::SkipEmptyParts);
-    for (QString &sentence : sentences)
-        sentence = sentence.trimmed().toLower();
-    return sentences;
 }
 
 // The day-sign, day-number and god texts the new ones must not echo either.

@@ -293,7 +293,7 @@ TEST_F(SpanishReadingTest, BothPagesOfTheResultWindowSpeakSpanish) {
     expectTexts(window, {
                             {"Frame1(0)", "Signo del día en la astrología azteca (Tonali)"},
                             {"lblCaptions(2)", "Palabras clave"},
-                            {"lblCaptions(3)", "Nombre en inglés"},
+                            {"lblCaptions(3)", "Nombre en español"},
                             {"lblCaptions(4)", "Signo azteca del día"},
                             {"lblCaptions(5)", "Dios del signo del día"},
                             {"Frame1(1)", "Número del día en la astrología azteca"},
@@ -376,7 +376,7 @@ TEST_F(SpanishReadingTest, TheReportSpeaksTheLanguageItIsMadeIn) {
     EXPECT_EQ(spanish[2], QStringLiteral("Fecha de nacimiento: "));
     EXPECT_EQ(spanish[3], QStringLiteral("9 de marzo de 1950\r\n\r\n"));
     EXPECT_EQ(spanish[4], QStringLiteral("Número azteca: %1\r\n\r\n").arg(spanishReading.DayNo));
-    EXPECT_EQ(spanish[9], QStringLiteral("Nombre en inglés: "));
+    EXPECT_EQ(spanish[9], QStringLiteral("Nombre en español: "));
     EXPECT_EQ(spanish[11], QStringLiteral("Signo azteca del día: "));
     EXPECT_EQ(spanish[12], spanishReading.DaySign + QStringLiteral("\r\n\r\n"));
     EXPECT_EQ(spanish[21], QStringLiteral("Descripción del número azteca del día:\r\n"));

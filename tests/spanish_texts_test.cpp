@@ -2,6 +2,8 @@
 #include "engine/countcatalogues.h"
 #include "engine/language.h"
 
+#include "tests/support/sentences.h"
+
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -184,14 +186,6 @@ TEST(SpanishTexts, KeepTheFactsTheEnglishTextsWereCorrectedTo) {
         QRegularExpression::CaseInsensitiveOption);
     for (const TextPair &pair : allPairs())
         EXPECT_FALSE(wrong.match(pair.spanish).hasMatch()) << pair.where;
-}
-
-QStringList sentencesOf(const QString &text) {
-    static const QRegularExpression end(u"(?<=[.!?])\\s+"_s);
-    QStringList sentences = text.split(end, Qt::SkipEmptyParts);
-    for (QString &sentence : sentences)
-        sentence = sentence.trimmed().toLower();
-    return sentences;
 }
 
 // A text shared by two places (a god who rules a sign and a number) is one text; otherwise no

@@ -583,7 +583,7 @@
     </message>
     <message>
         <source>Englisg Name: </source>
-        <translation>Nombre en inglés: </translation>
+        <translation>Nombre en español: </translation>
     </message>
     <message>
         <source>Aztec Day Sign: </source>
@@ -1320,7 +1320,7 @@ Visite nuestro sitio web para ver la lista completa, saber qué hace cada progra
     </message>
     <message>
         <source>English Name</source>
-        <translation>Nombre en inglés</translation>
+        <translation>Nombre en español</translation>
     </message>
     <message>
         <source>Aztec Day Sign</source>
