@@ -848,6 +848,27 @@ def spanish_reading_saved_opened_printed(desktop):
     desktop.screenshot("day-number-page-spanish")
     open_page(desktop, program, "Aztec Astrology Day Sign (Tonali)")
 
+    # The calendar of the reading's day, in Spanish too: its caption, a weekday and month in
+    # Spanish, the sign's Spanish meaning beside its Nahuatl name.
+    choose_menu_entry(desktop, program, RESULT, "&Calendar", "The Day in Its &Count…")
+    count = active_window(program, DAY_COUNT)
+    assert reader.name(count) == say("The Day in Its Count"), reader.name(count)
+    reader.get(count, role_name="label", called="4 Xochitl")
+    reader.get(count, role_name="label", called=say("Flower", "DaySigns"))
+    window = "tonalmatic::DayCountWindow"
+    date = say("%1 %2 %3", window, 21, say("December", "Months"), 2012,
+               comment="a date: its day, the name of its month, its year")
+    weekday_and_date = say("%1 %2", window, say("Friday", window), date,
+                           comment="the name of a weekday, then a date")
+    weekday_and_date = weekday_and_date[:1].upper() + weekday_and_date[1:]
+    reader.get(count, role_name="label", called=weekday_and_date)
+    assert_everything_named(count)
+    assert_nothing_left_in_english(count)
+    desktop.screenshot("day-count-spanish")
+    press(desktop, program, DAY_COUNT, "Escape")
+    reader.no_window(program.pid, say(DAY_COUNT))
+    active_window(program, RESULT)
+
     saved = desktop.home / "Itzel.azt"
     press(desktop, program, RESULT, "alt+" + say.key("&Save"))
     report = reader.window(program.pid, say(REPORT))
