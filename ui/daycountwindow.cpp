@@ -168,8 +168,8 @@ QString dateText(qint64 fixed) {
 // Fixed day 1 was a Monday. Within a line, as a screen reader says it after the day.
 QString weekdayText(qint64 fixed) {
     const int weekday = int(((fixed % 7) + 7) % 7);
-    const QString text = DayCountWindow::tr("%1 %2", "the name of a weekday, then a date")
-                             .arg(DayCountWindow::tr(WeekdayNames[weekday]), dateText(fixed));
+    QString text = DayCountWindow::tr("%1 %2", "the name of a weekday, then a date")
+                       .arg(DayCountWindow::tr(WeekdayNames[weekday]), dateText(fixed));
     if (isJulianDay(fixed))
         return DayCountWindow::tr("%1 (Julian)", "a date in the Julian calendar").arg(text);
     return text;
