@@ -26,7 +26,7 @@ namespace {
 
 constexpr int UsageError = 2;
 
-// The tool's refusals, in the language asked for.
+// The tool's help and refusals, in the language asked for.
 struct Words {
     Q_DECLARE_TR_FUNCTIONS(ReadingTool)
 };
@@ -141,15 +141,33 @@ int printOne(const QString &name, const QStringList &date, DaySignTable table) {
     return 0;
 }
 
+// The name given with --lang, read ahead of the options so that the help speaks its language
+// too; empty when none is given. Whether the name is known is checked with the other options.
+QString languageAsked(const QStringList &arguments) {
+    const QString option = QStringLiteral("--lang");
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        if (argument == QLatin1String("--"))
+            break;
+        if (argument == option && i + 1 < arguments.size())
+            return arguments[i + 1];
+        if (argument.startsWith(option + QLatin1Char('=')))
+            return argument.mid(option.size() + 1);
+    }
+    return {};
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tonalmatic-reading"));
+    if (const std::optional<Language> language = languageNamed(languageAsked(app.arguments())))
+        useLanguage(*language);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral(
+        Words::tr(
             "Prints Aztec day-count readings as JSON. Years run from %1 to %2; a date up to "
             "4 October 1582 is Julian, from 15 October 1582 Gregorian (the days between never "
             "were). MONTH is a number 1-12 or the English month name (January ... December). "
@@ -159,45 +177,42 @@ int main(int argc, char *argv[]) {
             .arg(FirstYear)
             .arg(LastYear));
     parser.addHelpOption();
-    const QCommandLineOption nameOption(
-        QStringLiteral("name"), QStringLiteral("The person's name."), QStringLiteral("NAME"));
+    const QCommandLineOption nameOption(QStringLiteral("name"), Words::tr("The person's name."),
+                                        QStringLiteral("NAME"));
     const QCommandLineOption allOption(
-        QStringLiteral("all"), QStringLiteral("One reading per line for every date from %1 to %2.")
+        QStringLiteral("all"), Words::tr("One reading per line for every date from %1 to %2.")
                                    .arg(FirstYear)
                                    .arg(LastYear));
     const QCommandLineOption todayOption(QStringLiteral("today"),
-                                         QStringLiteral("The reading of today's date."));
+                                         Words::tr("The reading of today's date."));
     const QCommandLineOption traditionalOption(
         QStringLiteral("traditional"),
-        QStringLiteral("Read the day signs with their traditional Aztec signs, meanings and "
-                       "patrons, in place of the program's classic table."));
+        Words::tr("Read the day signs with their traditional Aztec signs, meanings and "
+                  "patrons, in place of the program's classic table."));
     const QCommandLineOption languageOption(
         QStringLiteral("lang"),
-        QStringLiteral("The language of the reading's texts: en (English, the default) or es "
-                       "(Spanish); a regional form such as es_MX speaks its language. The JSON "
-                       "keys, the month of birth and the day-sign table stay as they are."),
+        Words::tr("The language of the reading's texts: en (English, the default) or es "
+                  "(Spanish); a regional form such as es_MX speaks its language. The JSON "
+                  "keys, the month of birth and the day-sign table stay as they are."),
         QStringLiteral("LANG"));
     parser.addOption(nameOption);
     parser.addOption(allOption);
     parser.addOption(todayOption);
     parser.addOption(traditionalOption);
     parser.addOption(languageOption);
-    parser.addPositionalArgument(QStringLiteral("YEAR"), QStringLiteral("Year of birth, 1-9999."));
+    parser.addPositionalArgument(QStringLiteral("YEAR"), Words::tr("Year of birth, 1-9999."));
     parser.addPositionalArgument(QStringLiteral("MONTH"),
-                                 QStringLiteral("Month of birth, 1-12 or January ... December."));
-    parser.addPositionalArgument(QStringLiteral("DAY"), QStringLiteral("Day of the month."));
+                                 Words::tr("Month of birth, 1-12 or January ... December."));
+    parser.addPositionalArgument(QStringLiteral("DAY"), Words::tr("Day of the month."));
     if (!parser.parse(app.arguments()))
         return fail(parser.errorText());
     if (parser.isSet(QStringLiteral("help")))
         parser.showHelp(0);
 
-    if (parser.isSet(languageOption)) {
-        const std::optional<Language> language = languageNamed(parser.value(languageOption));
-        if (!language)
-            return fail(QStringLiteral("unknown language \"%1\" (en or es)")
-                            .arg(parser.value(languageOption)));
-        useLanguage(*language);
-    }
+    // The language asked for is spoken already; one the tool does not know is refused here.
+    if (parser.isSet(languageOption) && !languageNamed(parser.value(languageOption)))
+        return fail(
+            QStringLiteral("unknown language \"%1\" (en or es)").arg(parser.value(languageOption)));
 
     const QStringList date = parser.positionalArguments();
     const DaySignTable table =

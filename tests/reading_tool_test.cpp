@@ -257,6 +257,22 @@ TEST(ReadingTool, HelpNamesTheLanguages) {
         << help.toStdString();
 }
 
+// The help speaks the language asked for, whichever way --lang is written and wherever it stands.
+TEST(ReadingTool, HelpSpeaksTheLanguageAskedFor) {
+    for (const QStringList &arguments :
+         {QStringList{QStringLiteral("--lang"), QStringLiteral("es"), QStringLiteral("--help")},
+          QStringList{QStringLiteral("--help"), QStringLiteral("--lang=es_MX")}}) {
+        const ToolRun run = runTool(arguments);
+        EXPECT_EQ(run.exitCode, 0);
+        const QString help = QString::fromUtf8(run.out).simplified();
+        EXPECT_TRUE(
+            help.contains(QStringLiteral("una fecha hasta el 4 de octubre de 1582 es juliana")))
+            << help.toStdString();
+        EXPECT_TRUE(help.contains(QStringLiteral("--name <NAME> El nombre de la persona.")))
+            << help.toStdString();
+    }
+}
+
 const QStringList Baktun = {QStringLiteral("2012"), QStringLiteral("December"),
                             QStringLiteral("21")};
 

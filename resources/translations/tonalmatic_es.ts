@@ -553,6 +553,42 @@
         <source>expected YEAR MONTH DAY, for example: 2012 December 21</source>
         <translation>se esperaban YEAR MONTH DAY (año, mes y día), por ejemplo: 2012 December 21</translation>
     </message>
+    <message>
+        <source>Prints Aztec day-count readings as JSON. Years run from %1 to %2; a date up to 4 October 1582 is Julian, from 15 October 1582 Gregorian (the days between never were). MONTH is a number 1-12 or the English month name (January ... December). --all prints every date from %3 to %4.</source>
+        <translation>Imprime lecturas de la cuenta de los días azteca en JSON. Los años van del %1 al %2; una fecha hasta el 4 de octubre de 1582 es juliana, y desde el 15 de octubre de 1582, gregoriana (los días intermedios nunca existieron). MONTH es un número del 1 al 12 o el nombre del mes en inglés (January ... December). --all imprime todas las fechas del %3 al %4.</translation>
+    </message>
+    <message>
+        <source>The person&apos;s name.</source>
+        <translation>El nombre de la persona.</translation>
+    </message>
+    <message>
+        <source>One reading per line for every date from %1 to %2.</source>
+        <translation>Una lectura por línea para cada fecha del %1 al %2.</translation>
+    </message>
+    <message>
+        <source>The reading of today&apos;s date.</source>
+        <translation>La lectura de la fecha de hoy.</translation>
+    </message>
+    <message>
+        <source>Read the day signs with their traditional Aztec signs, meanings and patrons, in place of the program&apos;s classic table.</source>
+        <translation>Lee los signos del día con sus signos, significados y patronos aztecas tradicionales, en lugar de la tabla clásica del programa.</translation>
+    </message>
+    <message>
+        <source>The language of the reading&apos;s texts: en (English, the default) or es (Spanish); a regional form such as es_MX speaks its language. The JSON keys, the month of birth and the day-sign table stay as they are.</source>
+        <translation>El idioma de los textos de la lectura: en (inglés, el predeterminado) o es (español); una forma regional como es_MX habla su idioma. Las claves JSON, el mes de nacimiento y la tabla de signos del día no cambian.</translation>
+    </message>
+    <message>
+        <source>Year of birth, 1-9999.</source>
+        <translation>Año de nacimiento, 1-9999.</translation>
+    </message>
+    <message>
+        <source>Month of birth, 1-12 or January ... December.</source>
+        <translation>Mes de nacimiento, 1-12 o January ... December (en inglés).</translation>
+    </message>
+    <message>
+        <source>Day of the month.</source>
+        <translation>Día del mes.</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
