@@ -27,7 +27,7 @@ namespace {
 
 TEST(ReferFriendWording, TextsHaveTheirLengthsAndOpenings) {
     struct Expected {
-        const QString &text;
+        QString text;
         qsizetype length;
         const char *opening;
     };
