@@ -110,6 +110,11 @@ const QStringList &shownMonthNames() {
     return names.current();
 }
 
+QString shownMonthName(const QString &englishName) {
+    const std::optional<int> index = monthIndex(englishName);
+    return index ? shownMonthNames()[*index] : englishName;
+}
+
 std::optional<int> monthIndex(const QString &name) {
     const qsizetype index = monthNames().indexOf(name);
     if (index < 0)
@@ -184,12 +189,8 @@ QString describe(DateProblem problem, int year, const QString &monthName, int da
         return Words::tr("the year %1 is outside %2 to %3").arg(year).arg(FirstYear).arg(LastYear);
     case DateProblem::UnknownMonth:
         return Words::tr("\"%1\" is not a month name (January ... December)").arg(monthName);
-    case DateProblem::NoSuchDay: {
-        // The month is one of the twelve (else it is unknown), told as the program shows it.
-        const std::optional<int> month = monthIndex(monthName);
-        const QString shown = month ? shownMonthNames()[*month] : monthName;
-        return Words::tr("%1 %2 has no day %3").arg(shown).arg(year).arg(day);
-    }
+    case DateProblem::NoSuchDay:
+        return Words::tr("%1 %2 has no day %3").arg(shownMonthName(monthName)).arg(year).arg(day);
     }
     return {};
 }

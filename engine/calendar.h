@@ -40,6 +40,8 @@ const QStringList &monthNames();
 // The same names as the program shows them, in the language it speaks (engine/language.h); a
 // window shows these and keeps the English name of the month chosen.
 const QStringList &shownMonthNames();
+// The shown name of the month kept as `englishName`; a name that is none of the twelve as it is.
+QString shownMonthName(const QString &englishName);
 // 0 for January ... 11 for December; nullopt unless `name` is exactly one of the twelve.
 std::optional<int> monthIndex(const QString &name);
 

@@ -31,17 +31,11 @@ QString personName(const Reading &reading) {
     return reading.inputs.PersonName;
 }
 
-// The month as the program names it in the language spoken; the reading keeps it in English.
-QString shownMonth(const QString &month) {
-    const std::optional<int> index = monthIndex(month);
-    return index ? shownMonthNames()[*index] : month;
-}
-
 QString dateOfBirth(const Reading &reading) {
     const BirthInputs &birth = reading.inputs;
     //: A date of birth: %1 the month, %2 the day, %3 the year
     return Words::tr("%1 %2, %3")
-        .arg(shownMonth(birth.BirthMonth))
+        .arg(shownMonthName(birth.BirthMonth))
         .arg(birth.BirthDay)
         .arg(birth.BirthYear);
 }
