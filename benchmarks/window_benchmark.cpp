@@ -233,9 +233,9 @@ const char *verdict(bool met) {
 struct Contender {
     std::string path;
     bool isTonalmatic = false;
-    PersonHome keptHome;
-    std::vector<Run> firstStarts;
-    std::vector<Run> secondStarts;
+    PersonHome keptHome{};
+    std::vector<Run> firstStarts{};
+    std::vector<Run> secondStarts{};
     bool firstStartsMadeFontCaches = false;
 
     std::vector<Run> &runs(Start start) {

@@ -17,8 +17,8 @@ struct DaySignRow {
     QString DaySignDescription;
     QString DaySignGod;
     QString DaySignGodDescription;
-    QString signPicture; // the keys of the two pictures in the image lists
-    QString godPicture;
+    QString signPicture{}; // the keys of the two pictures in the image lists, named afterwards
+    QString godPicture{};
 };
 
 struct DayNoRow {

@@ -286,9 +286,10 @@ TEST(CatalogueTexts, SharedTextsAreHeldOnce) {
     EXPECT_TRUE(
         sameText(three.DayNoGodDescription2, godTextOf(QStringLiteral("Chalchihuitlicue"))));
     for (const DayNoRow &row : DayNoCatalogue())
-        if (&row != &three)
+        if (&row != &three) {
             EXPECT_TRUE(sameText(row.DayNoGodDescription1, row.DayNoGodDescription2))
                 << row.DayNoName.toStdString();
+        }
 }
 
 TEST(CatalogueTexts, OnlyTonacatecuhtliHasTwoParagraphs) {
@@ -297,8 +298,9 @@ TEST(CatalogueTexts, OnlyTonacatecuhtliHasTwoParagraphs) {
     };
     for (const DaySignRow &row : DaySignCatalogue()) {
         EXPECT_FALSE(hasBreak(row.DaySignDescription)) << row.DaySign.toStdString();
-        if (row.DaySignGod != QLatin1String("Tonacatecuhtli"))
+        if (row.DaySignGod != QLatin1String("Tonacatecuhtli")) {
             EXPECT_FALSE(hasBreak(row.DaySignGodDescription)) << row.DaySignGod.toStdString();
+        }
     }
     for (const DayNoRow &row : DayNoCatalogue())
         for (const QString *text :

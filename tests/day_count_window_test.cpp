@@ -254,8 +254,9 @@ TEST_P(DateFormat, IsReadAndShownInFull) {
     type(window, QString::fromLatin1(GetParam().typed));
     EXPECT_EQ(dateBox(window)->text(), QString::fromLatin1(GetParam().shown));
     EXPECT_FALSE(control<QLabel>(window, "lblDateProblem")->isVisible());
-    if (GetParam().day)
+    if (GetParam().day) {
         EXPECT_EQ(label(window, "lblDay"), QString::fromLatin1(GetParam().day));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(DayCount, DateFormat, testing::ValuesIn(formats), NamedAfterWhat());
@@ -604,10 +605,12 @@ TEST_P(SpanishDay, ComposesEveryLineInSpanish) {
     DayCountWindow *window = open(expected.date);
     EXPECT_EQ(dateBox(window)->text(), QString::fromUtf8(expected.shown));
     EXPECT_EQ(label(window, "lblWeekday"), QString::fromUtf8(expected.weekday));
-    if (expected.yearDay)
+    if (expected.yearDay) {
         EXPECT_EQ(label(window, "lblYearDay"), QString::fromUtf8(expected.yearDay));
-    if (expected.returns)
+    }
+    if (expected.returns) {
         EXPECT_EQ(label(window, "lblReturns"), QString::fromUtf8(expected.returns));
+    }
     // Within a line the weekday is written small, as Spanish writes it.
     const QString weekday = label(window, "lblWeekday");
     EXPECT_EQ(accessibleName(grid(window)), label(window, "lblDay") + QStringLiteral(", ") +

@@ -85,8 +85,9 @@ class LanguageNamedTest : public testing::TestWithParam<NameCase> {};
 TEST_P(LanguageNamedTest, KnowsOnlyTheLanguagesSpoken) {
     const std::optional<Language> named = languageNamed(QString::fromLatin1(GetParam().name));
     ASSERT_EQ(named.has_value(), GetParam().language.has_value());
-    if (named)
+    if (named) {
         EXPECT_STREQ(nameOf(*named), nameOf(*GetParam().language));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, LanguageNamedTest, testing::ValuesIn(nameCases), NamedAfterWhat());

@@ -254,9 +254,10 @@ TEST_F(ScreenReaderTest, NamesFollowThePicturesChosen) {
         ResultWindow *window = openResultWindow(calculated(c.year, c.month, c.day));
         EXPECT_EQ(accessibleName(window->findChild<QWidget *>("picDayNo")),
                   QString::fromLatin1(c.dayNumber));
-        if (c.daySign)
+        if (c.daySign) {
             EXPECT_EQ(accessibleName(window->findChild<QWidget *>("picDaySign")),
                       QString::fromLatin1(c.daySign));
+        }
         delete window;
     }
 

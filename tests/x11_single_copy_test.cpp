@@ -8,6 +8,7 @@
 #include "tests/support/process_group.h"
 #include "tests/support/xsession.h"
 
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -16,6 +17,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 #include <cstdlib>
 #include <memory>
@@ -223,7 +226,8 @@ TEST_F(SingleCopyTest, ALockLeftEmptyGarbledOrNamingAnotherProcessDoesNotBlockTh
         leaveLock(lock, left.contents);
         QProcess *next = startCopy();
         QStringList main;
-        QTest::qWaitFor(
+        // Whether anything came up at all is what the checks below tell, with the case named.
+        std::ignore = QTest::qWaitFor(
             [&] {
                 main = windowsOf(next, MainCaption);
                 return !main.isEmpty() || !windowsOf(next, MessageCaption).isEmpty();
