@@ -6,7 +6,7 @@
 
 #include <memory>
 
-class QPrinter;
+class QPagedPaintDevice;
 class QSettings;
 class QTextDocument;
 class QWidget;
@@ -16,12 +16,21 @@ namespace tonalmatic {
 enum class MessageIcon { Information, Critical, Question, Exclamation };
 enum class MessageButtons { Ok, YesNo };
 enum class MessageAnswer { Ok, Yes, No };
-enum class PrintOutcome { Printed, NoPrinter, Failed };
+// Why a report did not print, each cause told apart so that the person knows what to mend.
+enum class PrintOutcome {
+    Printed,
+    NoPrinter,       // the print system answered: no destination is set up
+    Unreachable,     // the print system could not be reached, or did not answer in time
+    Failed,          // the print system refused or lost the job
+    NoTemporaryFile, // the pages to hand over could not be written
+    Cancelled,       // the person stopped it while it was under way
+};
 // The clipboard that Copy fills, and the selection that selecting fills where the desktop has one.
 enum class ClipboardPlace { Clipboard, Selection };
 
-// How a print request ended. When the print system refused or lost the job, `reason` holds its
-// own one-sentence account; empty when it said nothing.
+// How a print request ended. Where the cause has an account of its own (the print system's reason
+// for a refusal, why it could not be reached, why the temporary file could not be made),
+// `reason` holds it as one sentence; empty when there was none.
 struct PrintResult {
     PrintOutcome outcome = PrintOutcome::Printed;
     QString reason;
@@ -51,8 +60,10 @@ class Platform {
     // Hands the address to the desktop; false when nothing would open it.
     virtual bool openInBrowser(const QUrl &address) = 0;
     // Prints the whole document on the default printer as one job, without asking anything;
-    // Printed only once the print system has taken the job.
-    virtual PrintResult printDocument(const QTextDocument &document) = 0;
+    // Printed only once the print system has taken the job. The windows keep drawing and
+    // answering meanwhile, every wait on the print system is bounded, and the person can cancel
+    // it from a progress dialog over `parent`.
+    virtual PrintResult printDocument(QWidget *parent, const QTextDocument &document) = 0;
     // Whether `place` holds what this program put there; false where the desktop has no such
     // place.
     virtual bool holdsOurText(ClipboardPlace place) = 0;
@@ -81,8 +92,9 @@ Platform &platform();
 // Installs `replacement` (not owned), or the real platform again for nullptr.
 void setPlatform(Platform *replacement);
 
-// Prints the whole document on `printer` as one job, laid out as the printer's pages ask.
-PrintOutcome printWholeDocument(const QTextDocument &document, QPrinter &printer);
+// Paints the whole document on `pages`, laid out as its page layout asks. Whether the pages were
+// written is for the device to tell (a printer's state, a file's error).
+void printWholeDocument(const QTextDocument &document, QPagedPaintDevice &pages);
 
 // The application title, the caption of every message box.
 inline const QString ApplicationTitle = QStringLiteral("Tonalmatic");

@@ -12,7 +12,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QStandardPaths>
@@ -99,9 +99,9 @@ class QtPlatform final : public Platform {
     bool openInBrowser(const QUrl &address) override { return QDesktopServices::openUrl(address); }
 
     // Not through Qt's own print engine: it drops the print system's answer, so a refused job
-    // would look printed.
-    PrintResult printDocument(const QTextDocument &document) override {
-        return printOnDefaultDestination(document);
+    // would look printed, and it waits on the print system on the GUI thread.
+    PrintResult printDocument(QWidget *parent, const QTextDocument &document) override {
+        return printOnDefaultDestination(parent, document);
     }
 
     bool holdsOurText(ClipboardPlace place) override {
@@ -186,16 +186,13 @@ Platform *current = &realPlatform;
 
 } // namespace
 
-PrintOutcome printWholeDocument(const QTextDocument &document, QPrinter &printer) {
-    // Laid out on the printer's own pages: a document that already has pages prints as it is,
+void printWholeDocument(const QTextDocument &document, QPagedPaintDevice &pages) {
+    // Laid out on the device's own pages: a document that already has pages prints as it is,
     // where one without would get page numbers and margins added.
-    const std::unique_ptr<QTextDocument> pages(document.clone());
-    pages->documentLayout()->setPaintDevice(&printer);
-    pages->setPageSize(printer.pageLayout().paintRectPixels(printer.resolution()).size());
-    pages->print(&printer);
-    const QPrinter::PrinterState state = printer.printerState();
-    return state == QPrinter::Error || state == QPrinter::Aborted ? PrintOutcome::Failed
-                                                                  : PrintOutcome::Printed;
+    const std::unique_ptr<QTextDocument> laidOut(document.clone());
+    laidOut->documentLayout()->setPaintDevice(&pages);
+    laidOut->setPageSize(pages.pageLayout().paintRectPixels(pages.logicalDpiX()).size());
+    laidOut->print(&pages);
 }
 
 Platform &platform() {

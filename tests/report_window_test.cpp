@@ -264,7 +264,7 @@ TEST_F(ReportWindowTest, PrintsTheWholeReportEvenWithPartOfItSelected) {
     EXPECT_TRUE(desktop.messages.isEmpty());
 }
 
-TEST_F(ReportWindowTest, APrinterThatIsMissingFailsOrRefusesTheJobIsReported) {
+TEST_F(ReportWindowTest, EveryPrintFailureIsToldByItsCause) {
     const QString refusal = QStringLiteral(R"(Destination "office" is not accepting jobs.)");
     const struct {
         PrintResult result;
@@ -280,6 +280,17 @@ TEST_F(ReportWindowTest, APrinterThatIsMissingFailsOrRefusesTheJobIsReported) {
         {{PrintOutcome::Failed, refusal},
          QStringLiteral("The report could not be printed: ") + refusal,
          MessageIcon::Critical},
+        // A print system that is not running is not a missing printer.
+        {{PrintOutcome::Unreachable,
+          QStringLiteral("Connecting to /run/cups/cups.sock failed: Connection refused.")},
+         QStringLiteral("The report could not be printed: the print system could not be reached. "
+                        "Connecting to /run/cups/cups.sock failed: Connection refused."),
+         MessageIcon::Critical},
+        // Nor is a folder that takes no files a failing printer.
+        {{PrintOutcome::NoTemporaryFile, QStringLiteral("/tmp/gone: No such file or directory.")},
+         QStringLiteral("The report could not be printed: its temporary file could not be made. "
+                        "/tmp/gone: No such file or directory."),
+         MessageIcon::Critical},
     };
     ReportWindow *window = openReport();
     for (const auto &[result, message, icon] : cases) {
@@ -290,6 +301,11 @@ TEST_F(ReportWindowTest, APrinterThatIsMissingFailsOrRefusesTheJobIsReported) {
         EXPECT_EQ(desktop.messages[0].text, message);
         EXPECT_EQ(desktop.messages[0].icon, icon);
     }
+    // The person who stopped it knows why it did not print.
+    desktop.messages.clear();
+    desktop.printResult = {PrintOutcome::Cancelled, {}};
+    window->PrintReport();
+    EXPECT_TRUE(desktop.messages.isEmpty());
 }
 
 QString pdfText(const QString &pdf) {

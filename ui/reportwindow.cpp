@@ -12,8 +12,12 @@
 #include "ui/wording.h"
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QPushButton>
 #include <QTextEdit>
+
+#include <optional>
+#include <utility>
 
 namespace tonalmatic {
 
@@ -28,6 +32,37 @@ QString printFailure(const QString &reason) {
         return ReportWindow::tr("The report could not be printed: the printer failed.");
     //: %1 is the print system's own reason
     return ReportWindow::tr("The report could not be printed: %1").arg(reason);
+}
+
+// What the person is told when the report did not print, by its cause; nothing when they stopped
+// it themselves.
+std::optional<std::pair<QString, MessageIcon>> printProblem(const PrintResult &result) {
+    switch (result.outcome) {
+    case PrintOutcome::Printed:
+    case PrintOutcome::Cancelled:
+        return std::nullopt;
+    case PrintOutcome::NoPrinter:
+        return {{ReportWindow::tr(
+                     "The report could not be printed: no printer is set up on this computer."),
+                 MessageIcon::Exclamation}};
+    case PrintOutcome::Unreachable:
+        //: %1 says why, as a sentence of its own
+        return {{ReportWindow::tr("The report could not be printed: the print system could not "
+                                  "be reached. %1")
+                     .arg(result.reason)
+                     .trimmed(),
+                 MessageIcon::Critical}};
+    case PrintOutcome::NoTemporaryFile:
+        //: %1 names the folder and why, as a sentence of its own
+        return {{ReportWindow::tr("The report could not be printed: its temporary file could not "
+                                  "be made. %1")
+                     .arg(result.reason)
+                     .trimmed(),
+                 MessageIcon::Critical}};
+    case PrintOutcome::Failed:
+        return {{printFailure(result.reason), MessageIcon::Critical}};
+    }
+    return std::nullopt;
 }
 
 std::vector<ControlSpec> controls() {
@@ -125,20 +160,12 @@ void ReportWindow::PrintReport() {
     QTextCursor caret = m_controls.report->textCursor();
     caret.clearSelection();
     m_controls.report->setTextCursor(caret);
-    const PrintResult result = platform().printDocument(*m_controls.report->document());
-    switch (result.outcome) {
-    case PrintOutcome::Printed:
-        break;
-    case PrintOutcome::NoPrinter:
-        platform().showMessage(
-            this, tr("The report could not be printed: no printer is set up on this computer."),
-            MessageIcon::Exclamation, MessageButtons::Ok);
-        break;
-    case PrintOutcome::Failed:
-        platform().showMessage(this, printFailure(result.reason), MessageIcon::Critical,
-                               MessageButtons::Ok);
-        break;
-    }
+    const QPointer<ReportWindow> stillOpen(this);
+    const PrintResult result = platform().printDocument(this, *m_controls.report->document());
+    if (!stillOpen)
+        return;
+    if (const auto problem = printProblem(result))
+        platform().showMessage(this, problem->first, problem->second, MessageButtons::Ok);
 }
 
 void ReportWindow::save() {

@@ -468,8 +468,26 @@
         <translation>Informe de Tonalmatic</translation>
     </message>
     <message>
-        <source>the print system gave no reason</source>
-        <translation>el sistema de impresión no dio ningún motivo</translation>
+        <source>Connecting to %1 failed: %2.</source>
+        <translation>No se pudo conectar con %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer within %2 s.</source>
+        <extracomment>%2 is a number of seconds, &quot;s&quot; their symbol</extracomment>
+        <translation>%1 no respondió en %2 s.</translation>
+    </message>
+    <message>
+        <source>Handing the report to the printer…</source>
+        <translation>Enviando el informe a la impresora…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <extracomment>%1 is a folder, %2 why no file could be made in it</extracomment>
+        <translation>%1: %2.</translation>
     </message>
 </context>
 <context>
@@ -1334,6 +1352,16 @@ Visite nuestro sitio web para ver la lista completa, saber qué hace cada progra
     <message>
         <source>The report could not be printed: no printer is set up on this computer.</source>
         <translation>No se pudo imprimir el informe: no hay ninguna impresora configurada en este equipo.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the print system could not be reached. %1</source>
+        <extracomment>%1 says why, as a sentence of its own</extracomment>
+        <translation>No se pudo imprimir el informe: no se pudo contactar con el sistema de impresión. %1</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: its temporary file could not be made. %1</source>
+        <extracomment>%1 names the folder and why, as a sentence of its own</extracomment>
+        <translation>No se pudo imprimir el informe: no se pudo crear su archivo temporal. %1</translation>
     </message>
 </context>
 <context>

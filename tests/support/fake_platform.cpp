@@ -1,16 +1,21 @@
 #include "tests/support/fake_platform.h"
 
+#include <QPrinter>
 #include <QTextDocument>
 #include <QWidget>
 
 namespace tonalmatic {
 
-PrintResult FakePlatform::printDocument(const QTextDocument &document) {
+PrintResult FakePlatform::printDocument(QWidget *, const QTextDocument &document) {
     if (printResult.outcome != PrintOutcome::Printed)
         return printResult;
     printedDocuments.append(document.toPlainText());
-    if (printer)
-        return {printWholeDocument(document, *printer), {}};
+    if (!printer)
+        return printResult;
+    printWholeDocument(document, *printer);
+    const QPrinter::PrinterState state = printer->printerState();
+    if (state == QPrinter::Error || state == QPrinter::Aborted)
+        return {PrintOutcome::Failed, {}};
     return printResult;
 }
 

@@ -11,6 +11,8 @@
 
 #include <deque>
 
+class QPrinter;
+
 namespace tonalmatic {
 
 // Records what the program asks of the desktop and answers from a script; installs itself for
@@ -67,7 +69,7 @@ class FakePlatform final : public Platform {
     }
 
     // Records the document's text; prints it on `printer` too, when a test gives one.
-    PrintResult printDocument(const QTextDocument &document) override;
+    PrintResult printDocument(QWidget *parent, const QTextDocument &document) override;
 
     bool holdsOurText(ClipboardPlace place) override { return held(place).putThereByUs; }
     // As on X: the place is left empty, held by no program.
