@@ -17,7 +17,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 
 using namespace tonalmatic;
@@ -25,6 +30,8 @@ using namespace tonalmatic;
 namespace {
 
 constexpr int UsageError = 2;
+// The output was lost: a full disk, a closed or broken standard output.
+constexpr int OutputError = 1;
 
 // The tool's help and refusals, in the language asked for.
 struct Words {
@@ -78,9 +85,50 @@ QJsonObject toJson(const Reading &reading, int countPosition, const DayInCount &
     };
 }
 
-int fail(const QString &message) {
+void complain(const QString &message) {
     std::fprintf(stderr, "tonalmatic-reading: %s\n", qPrintable(message));
+}
+
+int fail(const QString &message) {
+    complain(message);
     return UsageError;
+}
+
+// Why the output was lost, as the system says it; 0 while every byte went out.
+int outputLost = 0;
+
+// Writes to standard output, remembering the first failure: a script must not take output that
+// never arrived for a reading.
+void writeOut(const QByteArray &bytes) {
+    if (outputLost)
+        return;
+    errno = 0;
+    if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) != size_t(bytes.size()))
+        outputLost = errno ? errno : EIO;
+}
+
+// The status to end with once the output is out: OutputError, said on standard error, when any of
+// it was lost, down to the last buffered line.
+int finishOutput(int status) {
+    errno = 0;
+    if (!outputLost && (std::fflush(stdout) != 0 || std::ferror(stdout)))
+        outputLost = errno ? errno : EIO;
+    if (!outputLost)
+        return status;
+    complain(Words::tr("the output could not be written: %1")
+                 .arg(QString::fromLocal8Bit(std::strerror(outputLost))));
+    return OutputError;
+}
+
+// Started with standard output closed, the next file the program opens would take its place and
+// receive the readings; /dev/null holds the place instead, and the output counts as lost.
+void holdClosedStandardOutput() {
+    if (::fcntl(STDOUT_FILENO, F_GETFD) != -1 || errno != EBADF)
+        return;
+    const int placeholder = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (placeholder != STDOUT_FILENO && placeholder >= 0)
+        ::close(placeholder);
+    outputLost = EBADF;
 }
 
 // Prints the reading of an accepted date. The years of the classic table keep its own count; any
@@ -95,20 +143,17 @@ void printReading(const QString &name, const HistoricalDate &date, DaySignTable 
         position = classicCountPosition(day.position);
         fillReadingAt(reading, *position, table);
     }
-    const QByteArray line =
-        QJsonDocument(toJson(reading, *position, day)).toJson(QJsonDocument::Compact);
-    std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stdout);
-    std::fputc('\n', stdout);
+    writeOut(QJsonDocument(toJson(reading, *position, day)).toJson(QJsonDocument::Compact) + '\n');
 }
 
-int printAll(DaySignTable table) {
-    for (int year = FirstYear; year <= LastYear; ++year) {
+void printAll(DaySignTable table) {
+    // Once the output is lost, the rest of the dates would go nowhere.
+    for (int year = FirstYear; year <= LastYear && !outputLost; ++year) {
         for (int month = 0; month < 12; ++month) {
             for (int day = 1; day <= daysInMonth(year, month); ++day)
                 printReading({}, {year, month + 1, day}, table);
         }
     }
-    return 0;
 }
 
 // 1..12 from a month's number or its English name, exactly as the month lists write it.
@@ -142,24 +187,27 @@ int printOne(const QString &name, const QStringList &date, DaySignTable table) {
 }
 
 // The name given with --lang, read ahead of the options so that the help speaks its language
-// too; empty when none is given. Whether the name is known is checked with the other options.
+// too; empty when none is given. Given more than once, the last one counts, as it does for the
+// parser, which checks it with the other options.
 QString languageAsked(const QStringList &arguments) {
     const QString option = QStringLiteral("--lang");
+    QString asked;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString &argument = arguments[i];
         if (argument == QLatin1String("--"))
             break;
         if (argument == option && i + 1 < arguments.size())
-            return arguments[i + 1];
-        if (argument.startsWith(option + QLatin1Char('=')))
-            return argument.mid(option.size() + 1);
+            asked = arguments[++i];
+        else if (argument.startsWith(option + QLatin1Char('=')))
+            asked = argument.mid(option.size() + 1);
     }
-    return {};
+    return asked;
 }
 
 } // namespace
 
 int main(int argc, char *argv[]) {
+    holdClosedStandardOutput();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tonalmatic-reading"));
     if (const std::optional<Language> language = languageNamed(languageAsked(app.arguments())))
@@ -206,13 +254,16 @@ int main(int argc, char *argv[]) {
     parser.addPositionalArgument(QStringLiteral("DAY"), Words::tr("Day of the month."));
     if (!parser.parse(app.arguments()))
         return fail(parser.errorText());
-    if (parser.isSet(QStringLiteral("help")))
-        parser.showHelp(0);
+    // Not Qt's showHelp, which cannot tell whether the help reached anyone.
+    if (parser.isSet(QStringLiteral("help"))) {
+        writeOut(parser.helpText().toLocal8Bit());
+        return finishOutput(0);
+    }
 
     // The language asked for is spoken already; one the tool does not know is refused here.
     if (parser.isSet(languageOption) && !languageNamed(parser.value(languageOption)))
         return fail(
-            QStringLiteral("unknown language \"%1\" (en or es)").arg(parser.value(languageOption)));
+            Words::tr("unknown language \"%1\" (en or es)").arg(parser.value(languageOption)));
 
     const QStringList date = parser.positionalArguments();
     const DaySignTable table =
@@ -220,16 +271,17 @@ int main(int argc, char *argv[]) {
     if (parser.isSet(allOption)) {
         if (!date.isEmpty() || parser.isSet(nameOption) || parser.isSet(todayOption))
             return fail(Words::tr("--all takes no date, no name and no --today"));
-        return printAll(table);
+        printAll(table);
+        return finishOutput(0);
     }
     if (parser.isSet(todayOption)) {
         if (!date.isEmpty())
             return fail(Words::tr("--today takes no date"));
         const QDate today = QDate::currentDate();
         printReading(parser.value(nameOption), {today.year(), today.month(), today.day()}, table);
-        return 0;
+        return finishOutput(0);
     }
     if (date.size() != 3)
         return fail(Words::tr("expected YEAR MONTH DAY, for example: 2012 December 21"));
-    return printOne(parser.value(nameOption), date, table);
+    return finishOutput(printOne(parser.value(nameOption), date, table));
 }

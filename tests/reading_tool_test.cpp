@@ -101,6 +101,9 @@ const RefusedRun refusedRuns[] = {
     {"empty language", {"--lang=", "2012", "December", "21"}},
     {"language not given", {"2012", "December", "21", "--lang"}},
     {"Spanish with a bad date", {"--lang", "es", "2001", "April", "31"}},
+    // The language given last is the one checked, as it is the one spoken.
+    {"known then made-up language", {"--lang", "es", "--lang", "xx", "2012", "December", "21"}},
+    {"known then empty language", {"--lang", "es", "--lang=", "2012", "December", "21"}},
 };
 
 class RefusedRunTest : public testing::TestWithParam<RefusedRun> {};
@@ -331,6 +334,26 @@ TEST(ReadingTool, UnknownLanguageIsNamedInTheRefusal) {
     EXPECT_EQ(run.err, QByteArray("tonalmatic-reading: unknown language \"fr\" (en or es)\n"));
 }
 
+// Given twice, the language given last is spoken, whichever way each is written.
+TEST(ReadingTool, TheLastLanguageGivenIsSpoken) {
+    const QByteArray english = runTool(Baktun).out;
+    const QByteArray spanish = runTool(withLanguage("es", Baktun)).out;
+    const struct {
+        QStringList languages;
+        const QByteArray &spoken;
+    } cases[] = {
+        {{"--lang", "xx", "--lang", "es"}, spanish},
+        {{"--lang", "es", "--lang", "en"}, english},
+        {{"--lang=en", "--lang=es"}, spanish},
+        {{"--lang=es", "--lang", "en"}, english},
+    };
+    for (const auto &c : cases) {
+        const ToolRun run = runTool(c.languages + Baktun);
+        EXPECT_EQ(run.exitCode, 0) << c.languages.join(' ').toStdString();
+        EXPECT_EQ(run.out, c.spoken) << c.languages.join(' ').toStdString();
+    }
+}
+
 TEST(ReadingTool, SpanishRefusesInSpanish) {
     const std::pair<QStringList, const char *> refusals[] = {
         {{"2001", "April", "31"}, "abril de 2001 no tiene día 31"},
@@ -374,6 +397,75 @@ TEST(ReadingTool, AllPrintsEveryAcceptedDateInOrder) {
     EXPECT_EQ(last.value("BirthMonth").toString(), QStringLiteral("December"));
     EXPECT_EQ(last.value("BirthDay").toInt(), 31);
     EXPECT_EQ(last.value("CountPosition").toInt(), 181);
+}
+
+// Output that never arrived is not a success: a full disk or a closed standard output ends the
+// run with status 1 and says why, for a reading, every reading and the help alike.
+struct LostOutput {
+    const char *what;
+    QStringList arguments;
+};
+
+void PrintTo(const LostOutput &lost, std::ostream *out) {
+    *out << lost.what;
+}
+
+const LostOutput lostOutputs[] = {
+    {"one reading", {"2012", "12", "21"}},
+    {"every reading", {"--all"}},
+    {"the help", {"--help"}},
+    {"today's reading", {"--today"}},
+    {"Spanish", {"--lang", "es", "2012", "12", "21"}},
+};
+
+class LostOutputTest : public testing::TestWithParam<LostOutput> {};
+
+TEST_P(LostOutputTest, OnAFullDiskEndsWithStatus1AndSaysWhy) {
+    QProcess tool;
+    tool.setStandardOutputFile(QStringLiteral("/dev/full"));
+    tool.start(QStringLiteral(READING_TOOL), GetParam().arguments);
+    ASSERT_TRUE(tool.waitForFinished(60000));
+    EXPECT_EQ(tool.exitCode(), 1);
+    const QByteArray said = tool.readAllStandardError();
+    EXPECT_EQ(said.count('\n'), 1) << said.toStdString();
+    EXPECT_TRUE(said.startsWith("tonalmatic-reading: ")) << said.toStdString();
+}
+
+TEST_P(LostOutputTest, WithStandardOutputClosedEndsWithStatus1AndSaysWhy) {
+    QProcess shell;
+    shell.start(QStringLiteral("/bin/sh"),
+                QStringList{QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$@\" >&-"),
+                            QStringLiteral(READING_TOOL)} +
+                    GetParam().arguments);
+    ASSERT_TRUE(shell.waitForFinished(60000));
+    EXPECT_EQ(shell.exitCode(), 1);
+    EXPECT_EQ(shell.readAllStandardError().count('\n'), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(ReadingTool, LostOutputTest, testing::ValuesIn(lostOutputs),
+                         tonalmatic::NamedAfterWhat());
+
+TEST(ReadingTool, ALostOutputIsNamedInTheLanguageAskedFor) {
+    QProcess tool;
+    tool.setStandardOutputFile(QStringLiteral("/dev/full"));
+    tool.start(QStringLiteral(READING_TOOL),
+               QStringList{QStringLiteral("--lang"), QStringLiteral("es")} + Baktun);
+    ASSERT_TRUE(tool.waitForFinished(60000));
+    EXPECT_EQ(tool.readAllStandardError(),
+              QByteArray("tonalmatic-reading: no se pudo escribir la salida: No space left on "
+                         "device\n"));
+}
+
+// A reader that stops early ends the run as it ends other Unix tools: by SIGPIPE, not an error.
+TEST(ReadingTool, AReaderThatStopsEarlyEndsTheRunQuietly) {
+    QProcess shell;
+    shell.start(QStringLiteral("/bin/bash"),
+                {QStringLiteral("-c"),
+                 QStringLiteral("\"$0\" --all | head -c 1 >/dev/null; echo ${PIPESTATUS[0]}"),
+                 QStringLiteral(READING_TOOL)});
+    ASSERT_TRUE(shell.waitForFinished(60000));
+    EXPECT_EQ(shell.readAllStandardOutput().trimmed(), QByteArray("141"));
+    EXPECT_TRUE(shell.readAllStandardError().isEmpty());
 }
 
 } // namespace

@@ -607,6 +607,14 @@
         <source>Day of the month.</source>
         <translation>Día del mes.</translation>
     </message>
+    <message>
+        <source>the output could not be written: %1</source>
+        <translation>no se pudo escribir la salida: %1</translation>
+    </message>
+    <message>
+        <source>unknown language &quot;%1&quot; (en or es)</source>
+        <translation>idioma desconocido &quot;%1&quot; (en o es)</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
