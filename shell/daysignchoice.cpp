@@ -1,5 +1,7 @@
 #include "shell/daysignchoice.h"
 
+#include <utility>
+
 namespace tonalmatic {
 
 namespace {
@@ -10,6 +12,7 @@ const QString ClassicValue = QStringLiteral("Classic");
 } // namespace
 
 void DaySignChoice::load(const SettingsStore &store) {
+    m_refusedBefore = false;
     const DaySignTable stored = store.ReadSetting(DaySignTableKey) == TraditionalValue
                                     ? DaySignTable::Traditional
                                     : DaySignTable::Classic;
@@ -19,14 +22,16 @@ void DaySignChoice::load(const SettingsStore &store) {
     emit changed(m_table);
 }
 
-bool DaySignChoice::choose(DaySignTable table, SettingsStore store) {
+DaySignChoice::Keeping DaySignChoice::choose(DaySignTable table, SettingsStore store) {
     const bool kept = store.WriteSetting(
         DaySignTableKey, table == DaySignTable::Traditional ? TraditionalValue : ClassicValue);
     if (table != m_table) {
         m_table = table;
         emit changed(m_table);
     }
-    return kept;
+    if (kept)
+        return Keeping::Kept;
+    return std::exchange(m_refusedBefore, true) ? Keeping::RefusedAgain : Keeping::Refused;
 }
 
 DaySignChoice &daySignChoice() {

@@ -4,8 +4,11 @@
 #include "shell/platform.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QTemporaryFile>
 
 namespace tonalmatic {
 
@@ -47,6 +50,22 @@ bool SettingsStore::WriteSetting(const QString &key, const QString &value) {
     store->setValue(entryName(key), scrambled(value));
     store->sync();
     return store->status() == QSettings::NoError;
+}
+
+QString SettingsStore::location() const {
+    return QDir::toNativeSeparators(platform().openSettings(m_applicationKey)->fileName());
+}
+
+QString SettingsStore::whyUnwritable() const {
+    // QSettings says only that it could not write; the file, then a new file beside it (where an
+    // atomic save starts), say why.
+    QFile file(platform().openSettings(m_applicationKey)->fileName());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+        return file.errorString();
+    QTemporaryFile beside(file.fileName());
+    if (!beside.open())
+        return beside.errorString();
+    return {};
 }
 
 } // namespace tonalmatic

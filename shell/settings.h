@@ -21,6 +21,12 @@ class SettingsStore {
     // Stores `value` under `key`, replacing any earlier one; false when the store refused it.
     bool WriteSetting(const QString &key, const QString &value);
 
+    // The file the store is kept in, as the person's system writes its name.
+    QString location() const;
+    // Why the store's file cannot be written, in the system's words; empty when it can, or when
+    // the system gives no reason.
+    QString whyUnwritable() const;
+
   private:
     QString m_applicationKey;
 };

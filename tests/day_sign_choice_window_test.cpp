@@ -81,6 +81,27 @@ TEST_P(EveryReadingWindow, TheEntryKeepsTheChoiceForTheNextStart) {
     EXPECT_EQ(SettingsStore().ReadSetting(DaySignTableKey), QStringLiteral("Classic"));
 }
 
+// A store that refuses the choice leaves it in force for this run, and the person is told once
+// that the next start will not have it, and why.
+TEST_P(EveryReadingWindow, AChoiceTheStoreRefusesIsToldOnceWithTheFileAndWhy) {
+    ASSERT_TRUE(desktop.refuseSettingsWrites(executableBaseName()));
+    QAction *traditional = traditionalEntry(open());
+    traditional->trigger();
+    EXPECT_EQ(daySignChoice().table(), DaySignTable::Traditional);
+    ASSERT_EQ(desktop.messages.size(), 1);
+    EXPECT_EQ(desktop.messages[0].text,
+              QStringLiteral("Your choice of day signs holds until Tonalmatic closes, but it "
+                             "could not be kept for the next start: the settings file %1 could "
+                             "not be written (Is a directory).")
+                  .arg(SettingsStore().location()));
+    EXPECT_EQ(desktop.messages[0].icon, MessageIcon::Exclamation);
+
+    traditional->trigger();
+    traditional->trigger();
+    EXPECT_EQ(daySignChoice().table(), DaySignTable::Traditional);
+    EXPECT_EQ(desktop.messages.size(), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Both, EveryReadingWindow, testing::ValuesIn(readingWindows),
                          NamedAfterWhat());
 

@@ -205,9 +205,9 @@ TEST_F(SettingsTest, AStoreThatIsNoSettingsFileReadsAsTheClassicTable) {
 TEST_F(SettingsTest, AChoiceIsKeptScrambledAndTakenAgainAtTheNextStart) {
     DaySignChoice choice;
     QSignalSpy told(&choice, &DaySignChoice::changed);
-    EXPECT_TRUE(choice.choose(DaySignTable::Traditional, store));
+    EXPECT_EQ(choice.choose(DaySignTable::Traditional, store), DaySignChoice::Keeping::Kept);
     EXPECT_EQ(told.size(), 1);
-    EXPECT_TRUE(choice.choose(DaySignTable::Traditional, store));
+    EXPECT_EQ(choice.choose(DaySignTable::Traditional, store), DaySignChoice::Keeping::Kept);
     EXPECT_EQ(told.size(), 1); // no change, nothing to redraw
 
     const QByteArray stored = storedBytes();
@@ -221,11 +221,24 @@ TEST_F(SettingsTest, AChoiceIsKeptScrambledAndTakenAgainAtTheNextStart) {
 }
 
 TEST_F(SettingsTest, AChoiceTheStoreRefusesHoldsForThisRun) {
-    // A folder where the settings file should be: nothing can be written there.
-    ASSERT_TRUE(QDir().mkpath(desktop.settingsFile(QStringLiteral("tonalmatic"))));
+    ASSERT_TRUE(desktop.refuseSettingsWrites(QStringLiteral("tonalmatic")));
     DaySignChoice choice;
-    EXPECT_FALSE(choice.choose(DaySignTable::Traditional, store));
+    EXPECT_EQ(choice.choose(DaySignTable::Traditional, store), DaySignChoice::Keeping::Refused);
     EXPECT_EQ(choice.table(), DaySignTable::Traditional);
+    // Told once a run: later refusals are the same news.
+    EXPECT_EQ(choice.choose(DaySignTable::Classic, store), DaySignChoice::Keeping::RefusedAgain);
+    EXPECT_EQ(choice.table(), DaySignTable::Classic);
+    // The file and the system's reason say why.
+    EXPECT_EQ(store.location(), desktop.settingsFile(QStringLiteral("tonalmatic")));
+    EXPECT_EQ(store.whyUnwritable(), QStringLiteral("Is a directory"));
+    // The next start begins anew.
+    choice.load(store);
+    EXPECT_EQ(choice.choose(DaySignTable::Traditional, store), DaySignChoice::Keeping::Refused);
+}
+
+TEST_F(SettingsTest, AWritableStoreHasNothingToExplain) {
+    EXPECT_TRUE(store.WriteSetting(DaySignTableKey, QStringLiteral("Classic")));
+    EXPECT_EQ(store.whyUnwritable(), QString());
 }
 
 } // namespace

@@ -49,8 +49,11 @@ void ReadingWindow::addMenus(std::vector<MenuSpec> fileMenu, const char *firstHe
 void ReadingWindow::wireDaySignChoice() {
     QAction *traditional = control<QAction>(this, "mnuTraditional");
     traditional->setChecked(daySignChoice().table() == DaySignTable::Traditional);
-    connect(traditional, &QAction::toggled, this, [](bool checked) {
-        daySignChoice().choose(checked ? DaySignTable::Traditional : DaySignTable::Classic);
+    connect(traditional, &QAction::toggled, this, [this](bool checked) {
+        const DaySignChoice::Keeping keeping =
+            daySignChoice().choose(checked ? DaySignTable::Traditional : DaySignTable::Classic);
+        if (keeping == DaySignChoice::Keeping::Refused)
+            tellChoiceNotKept();
     });
     connect(&daySignChoice(), &DaySignChoice::changed, this,
             [this, traditional](DaySignTable table) {
@@ -58,6 +61,22 @@ void ReadingWindow::wireDaySignChoice() {
                 traditional->setChecked(table == DaySignTable::Traditional);
                 daySignTableChanged(table);
             });
+}
+
+void ReadingWindow::tellChoiceNotKept() {
+    const SettingsStore store;
+    const QString why = store.whyUnwritable();
+    const QString message =
+        why.isEmpty()
+            //: %1 is the settings file
+            ? tr("Your choice of day signs holds until Tonalmatic closes, but it could not be "
+                 "kept for the next start: the settings file %1 could not be written.")
+                  .arg(store.location())
+            //: %1 is the settings file, %2 the system's reason
+            : tr("Your choice of day signs holds until Tonalmatic closes, but it could not be "
+                 "kept for the next start: the settings file %1 could not be written (%2).")
+                  .arg(store.location(), why);
+    platform().showMessage(this, message, MessageIcon::Exclamation, MessageButtons::Ok);
 }
 
 void ReadingWindow::daySignTableChanged(DaySignTable) {}

@@ -39,6 +39,8 @@ class ReadingWindow : public QMainWindow {
 
   private:
     void wireDaySignChoice();
+    // Said once a run: the choice holds, but the settings store would not keep it.
+    void tellChoiceNotKept();
 
     BrandLinks m_brandLinks;
 };

@@ -1250,6 +1250,16 @@ Visite nuestro sitio web para ver la lista completa, saber qué hace cada progra
         <source>The Day in Its &amp;Count…</source>
         <translation>El día en su &amp;cuenta…</translation>
     </message>
+    <message>
+        <source>Your choice of day signs holds until Tonalmatic closes, but it could not be kept for the next start: the settings file %1 could not be written.</source>
+        <extracomment>%1 is the settings file</extracomment>
+        <translation>Los signos del día que eligió valen hasta que cierre Tonalmatic, pero la elección no se pudo guardar para la próxima vez: no se pudo escribir el archivo de configuración %1.</translation>
+    </message>
+    <message>
+        <source>Your choice of day signs holds until Tonalmatic closes, but it could not be kept for the next start: the settings file %1 could not be written (%2).</source>
+        <extracomment>%1 is the settings file, %2 the system&apos;s reason</extracomment>
+        <translation>Los signos del día que eligió valen hasta que cierre Tonalmatic, pero la elección no se pudo guardar para la próxima vez: no se pudo escribir el archivo de configuración %1 (%2).</translation>
+    </message>
 </context>
 <context>
     <name>tonalmatic::ReferFriendWindow</name>

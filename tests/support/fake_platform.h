@@ -3,6 +3,7 @@
 #include "shell/platform.h"
 
 #include <QDate>
+#include <QDir>
 #include <QList>
 #include <QSettings>
 #include <QString>
@@ -107,6 +108,11 @@ class FakePlatform final : public Platform {
 
     QString settingsFile(const QString &applicationKey) const {
         return settingsFolder.filePath(applicationKey + QStringLiteral(".ini"));
+    }
+    // Makes the store of `applicationKey` refuse every write, as a read-only or immutable file
+    // would for a person who is not root: a folder stands where its file would be.
+    bool refuseSettingsWrites(const QString &applicationKey) const {
+        return QDir().mkpath(settingsFile(applicationKey));
     }
     std::unique_ptr<QSettings> openSettings(const QString &applicationKey) override {
         return std::make_unique<QSettings>(settingsFile(applicationKey), QSettings::IniFormat);
