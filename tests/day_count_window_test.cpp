@@ -77,6 +77,32 @@ class DayCountWindowTest : public WindowTest {
         QTest::mouseClick(control<QPushButton>(window, button), Qt::LeftButton);
     }
 
+    // What does not show whole on the days of `year` and of the last year, and after two refusals:
+    // every text within its control, and the date box from its first character.
+    static QStringList cutOverAYear(DayCountWindow *window, int year) {
+        QStringList cut;
+        const auto look = [&] {
+            cut << unfitTexts(window);
+            if (dateBox(window)->cursorPosition() != 0)
+                cut << QStringLiteral("txtDate \"%1\" shows from character %2")
+                           .arg(dateBox(window)->text())
+                           .arg(dateBox(window)->cursorPosition());
+        };
+        for (qint64 fixed = fixedFromHistorical({year, 1, 1});
+             fixed <= fixedFromHistorical({year, 12, 31}); ++fixed) {
+            window->showDay(fixed);
+            look();
+        }
+        window->showDay(fixedFromHistorical({9999, 9, 30}));
+        look();
+        for (const char *refused : {"next Tuesday", "31 September 2013"}) {
+            type(window, QString::fromLatin1(refused));
+            cut << unfitTexts(window);
+        }
+        cut.removeDuplicates();
+        return cut;
+    }
+
     // The window moved to the day at `position`, `days` after the fixed day `from`.
     static qint64 fixedAtPosition(qint64 from, int fromPosition, int position) {
         return from + position - fromPosition;
@@ -668,24 +694,19 @@ TEST_F(DayCountInSpanish, ReadsSpanishDatesAndExplainsInSpanish) {
                              "diciembre de 9999."));
 }
 
-// Spanish is longer than English; the window keeps its size, so every text must still fit.
+// Spanish is longer than English; the window keeps its size, so every text must still fit, in a
+// Julian year and in a year of ours.
 TEST_F(DayCountInSpanish, EveryTextFitsOnAnyDayOfAYear) {
     DayCountWindow *window = open({1500, 1, 1});
     EXPECT_EQ(window->size(), QSize(800, 600));
-    const qint64 first = window->shownDay();
-    QStringList cut;
-    for (qint64 fixed = first; fixed < first + 366; ++fixed) {
-        window->showDay(fixed);
-        cut << unfitTexts(window);
-    }
-    for (const char *refused : {"next Tuesday", "31 September 2013"}) {
-        type(window, QString::fromLatin1(refused));
-        cut << unfitTexts(window);
-    }
-    window->showDay(fixedFromHistorical({9999, 12, 31}));
-    cut << unfitTexts(window);
-    cut.removeDuplicates();
-    EXPECT_EQ(cut.join(u'\n').toStdString(), "");
+    for (int year : {1500, 2025})
+        EXPECT_EQ(cutOverAYear(window, year).join(u'\n').toStdString(), "") << year;
+}
+
+TEST_F(DayCountWindowTest, EveryTextFitsOnAnyDayOfAYear) {
+    DayCountWindow *window = open({1500, 1, 1});
+    for (int year : {1500, 2025})
+        EXPECT_EQ(cutOverAYear(window, year).join(u'\n').toStdString(), "") << year;
 }
 
 TEST_F(DayCountWindowTest, SpeaksEnglishAgainOnceSpanishEnds) {

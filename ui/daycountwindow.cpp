@@ -41,10 +41,11 @@ std::vector<ControlSpec> controls() {
     // clang-format off
     return {
         {"lblDate", K::Label, DayCountWindow::tr("&Date"), {120, 165, 540, 270}},
-        {"txtDate", K::TextBox, {}, {690, 120, 2040, 360}},
-        {"cmdPrevious", K::Button, DayCountWindow::tr("&Previous Day"), {2820, 105, 1440, 390}},
-        {"cmdNext", K::Button, DayCountWindow::tr("&Next Day"), {4350, 105, 1260, 390}},
-        {"cmdToday", K::Button, DayCountWindow::tr("&Today"), {5700, 105, 1200, 390}},
+        // Wide enough for the longest date the box shows, "30 de septiembre de 9999".
+        {"txtDate", K::TextBox, {}, {690, 120, 2400, 360}},
+        {"cmdPrevious", K::Button, DayCountWindow::tr("&Previous Day"), {3180, 105, 1380, 390}},
+        {"cmdNext", K::Button, DayCountWindow::tr("&Next Day"), {4650, 105, 1260, 390}},
+        {"cmdToday", K::Button, DayCountWindow::tr("&Today"), {6000, 105, 900, 390}},
         {"grdCount", K::Custom, {}, {7050, 120, 4830, 8190}, nullptr, makeCountGrid},
         {"lblDateProblem", K::Label, {}, {120, 570, 6780, 450}},
         // The day and its sign
@@ -401,6 +402,8 @@ void DayCountWindow::showDay(qint64 fixed) {
     showProblem({});
     const DayInCount day = dayInCount(fixed);
     m_controls.date->setText(dateText(fixed));
+    // From its first character: the day is what a reader looks for first.
+    m_controls.date->setCursorPosition(0);
     m_controls.day->setText(dayText(day));
     m_controls.weekday->setText(withCapital(weekdayText(fixed)));
     showSign(day);

@@ -6,10 +6,12 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QWidget>
@@ -138,10 +140,36 @@ inline QStringList hiddenMenuTitles(const QWidget *window) {
     return hidden;
 }
 
+// Room a one-line text box gives its text, as QLineEdit paints it: the style's contents
+// rectangle less the text margins and the two pixels it keeps clear on either side.
+inline int textRoom(const QLineEdit *box) {
+    constexpr int HorizontalMargin = 2;
+    QStyleOptionFrame frame;
+    frame.initFrom(box);
+    frame.rect = box->rect();
+    frame.lineWidth =
+        box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, box) : 0;
+    const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &frame, box);
+    return contents.marginsRemoved(box->textMargins()).width() - 2 * HorizontalMargin;
+}
+
+// Text boxes whose text runs past their edge, so that part of it would scroll out of sight.
+inline QStringList clippedTextBoxes(const QWidget *window) {
+    QStringList clipped;
+    for (const QLineEdit *box : window->findChildren<QLineEdit *>()) {
+        if (!box->isVisibleTo(window) || box->text().isEmpty())
+            continue;
+        const int need = QFontMetrics(box->font()).horizontalAdvance(box->displayText());
+        if (need > textRoom(box))
+            clipped << unfit(box, box->text(), need, textRoom(box));
+    }
+    return clipped;
+}
+
 // Every text of `window` that a person would see cut off, squeezed or hidden.
 inline QStringList unfitTexts(const QWidget *window) {
     return clippedLabels(window) + crampedButtons(window) + clippedFrameTitles(window) +
-           crowdedTabs(window) + hiddenMenuTitles(window);
+           crowdedTabs(window) + hiddenMenuTitles(window) + clippedTextBoxes(window);
 }
 
 } // namespace tonalmatic
