@@ -10,11 +10,6 @@ namespace tonalmatic {
 
 namespace {
 
-// The refusals of a date, in the language spoken.
-struct Words {
-    Q_DECLARE_TR_FUNCTIONS(Calendar)
-};
-
 constexpr bool isGregorianLeap(int year) {
     return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
 }
@@ -168,31 +163,6 @@ int dayNumberOf(int position) {
 
 const QString &mayanDayOf(int position) {
     return MayanDayTable()[position - 1];
-}
-
-DateProblem checkDate(int year, const QString &monthName, int day) {
-    if (!yearEntry(year))
-        return DateProblem::YearOutOfRange;
-    const std::optional<int> month = monthIndex(monthName);
-    if (!month)
-        return DateProblem::UnknownMonth;
-    if (day < 1 || day > daysInMonth(year, *month))
-        return DateProblem::NoSuchDay;
-    return DateProblem::None;
-}
-
-QString describe(DateProblem problem, int year, const QString &monthName, int day) {
-    switch (problem) {
-    case DateProblem::None:
-        return {};
-    case DateProblem::YearOutOfRange:
-        return Words::tr("the year %1 is outside %2 to %3").arg(year).arg(FirstYear).arg(LastYear);
-    case DateProblem::UnknownMonth:
-        return Words::tr("\"%1\" is not a month name (January ... December)").arg(monthName);
-    case DateProblem::NoSuchDay:
-        return Words::tr("%1 %2 has no day %3").arg(shownMonthName(monthName)).arg(year).arg(day);
-    }
-    return {};
 }
 
 } // namespace tonalmatic

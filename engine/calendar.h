@@ -68,9 +68,4 @@ const std::array<QString, DayNameCount> &mayanDayNames();
 // each Aztec sign after Cipactli goes with the next Maya day.
 inline constexpr int CipactliMayanIndex = 10;
 
-enum class DateProblem { None, YearOutOfRange, UnknownMonth, NoSuchDay };
-// What makes a date unacceptable to the program, if anything.
-DateProblem checkDate(int year, const QString &monthName, int day);
-QString describe(DateProblem problem, int year, const QString &monthName, int day);
-
 } // namespace tonalmatic

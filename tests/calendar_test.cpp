@@ -115,28 +115,27 @@ TEST(LeapYears, AreGregorian) {
     EXPECT_EQ(daysInMonth(1901, 3), 30);
 }
 
-TEST(CheckDate, NamesWhatIsWrong) {
+// The pieces the reading windows check a date with: the year's entry, the month's name as
+// written, and the month's days in that year.
+TEST(ClassicDate, EachPieceRefusesWhatIsWrong) {
     struct Case {
         int year;
         const char *month;
         int day;
-        DateProblem problem;
+        bool accepted;
     };
     const Case cases[] = {
-        {1900, "February", 29, DateProblem::NoSuchDay},
-        {1904, "February", 29, DateProblem::None},
-        {2000, "February", 29, DateProblem::None},
-        {1901, "February", 29, DateProblem::NoSuchDay},
-        {1950, "April", 31, DateProblem::NoSuchDay},
-        {1950, "April", 30, DateProblem::None},
-        {1950, "December", 0, DateProblem::NoSuchDay},
-        {1950, "april", 1, DateProblem::UnknownMonth},
-        {1899, "December", 31, DateProblem::YearOutOfRange},
-        {2017, "January", 1, DateProblem::YearOutOfRange},
+        {1900, "February", 29, false}, {1904, "February", 29, true}, {2000, "February", 29, true},
+        {1901, "February", 29, false}, {1950, "April", 31, false},   {1950, "April", 30, true},
+        {1950, "December", 0, false},  {1950, "april", 1, false},    {1899, "December", 31, false},
+        {2017, "January", 1, false},
     };
-    for (const Case &c : cases)
-        EXPECT_EQ(checkDate(c.year, QString::fromLatin1(c.month), c.day), c.problem)
-            << c.day << ' ' << c.month << ' ' << c.year;
+    for (const Case &c : cases) {
+        const std::optional<int> month = monthIndex(QString::fromLatin1(c.month));
+        const bool accepted =
+            yearEntry(c.year) && month && c.day >= 1 && c.day <= daysInMonth(c.year, *month);
+        EXPECT_EQ(accepted, c.accepted) << c.day << ' ' << c.month << ' ' << c.year;
+    }
 }
 
 // Every day the program accepts, in order: each one step further in both cycles.
@@ -147,7 +146,6 @@ TEST(EveryAcceptedDate, AdvancesTheCountByOneDay) {
         for (int month = 0; month < 12; ++month) {
             for (int day = 1; day <= daysInMonth(year, month); ++day, ++dates) {
                 const QString &name = monthNames()[month];
-                ASSERT_EQ(checkDate(year, name, day), DateProblem::None);
                 const std::optional<int> position = countPosition(year, name, day);
                 ASSERT_TRUE(position.has_value());
                 ASSERT_GE(*position, 1);

@@ -21,21 +21,6 @@
     </message>
 </context>
 <context>
-    <name>Calendar</name>
-    <message>
-        <source>the year %1 is outside %2 to %3</source>
-        <translation>el año %1 está fuera del intervalo de %2 a %3</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a month name (January ... December)</source>
-        <translation>&quot;%1&quot; no es el nombre de un mes en inglés (January ... December)</translation>
-    </message>
-    <message>
-        <source>%1 %2 has no day %3</source>
-        <translation>%1 de %2 no tiene día %3</translation>
-    </message>
-</context>
-<context>
     <name>CountCatalogues</name>
     <message>
         <source>One Crocodile</source>
