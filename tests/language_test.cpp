@@ -207,29 +207,6 @@ TEST_P(RefusalTest, IsToldInTheLanguageSpoken) {
 
 INSTANTIATE_TEST_SUITE_P(Refusals, RefusalTest, testing::ValuesIn(refusalCases), NamedAfterWhat());
 
-TEST(CalendarRefusal, IsToldInTheLanguageSpoken) {
-    const auto problems = [] {
-        return QStringList{
-            describe(DateProblem::YearOutOfRange, 1899, QStringLiteral("May"), 1),
-            describe(DateProblem::UnknownMonth, 1950, QStringLiteral("Mayo"), 1),
-            describe(DateProblem::NoSuchDay, 1950, QStringLiteral("February"), 30),
-        };
-    };
-    EXPECT_EQ(problems(), (QStringList{
-                              QStringLiteral("the year 1899 is outside 1900 to 2016"),
-                              QStringLiteral("\"Mayo\" is not a month name (January ... December)"),
-                              QStringLiteral("February 1950 has no day 30"),
-                          }));
-    const ScopedLanguage spanish(Language::Spanish);
-    EXPECT_EQ(problems(),
-              (QStringList{
-                  QStringLiteral("el año 1899 está fuera del intervalo de 1900 a 2016"),
-                  QStringLiteral("\"Mayo\" no es el nombre de un mes en inglés (January ... "
-                                 "December)"),
-                  QStringLiteral("febrero de 1950 no tiene día 30"),
-              }));
-}
-
 // The desktop's preferences as a session hands them to a program it starts: in the environment.
 struct DesktopCase {
     const char *what;

@@ -1,16 +1,17 @@
 # Runs lupdate over the code on a copy of each translation source and fails on any entry it
 # leaves unfinished (a string added or changed without its translation) or vanished (a
 # translation the code no longer asks for): a string cannot land untranslated.
-#   cmake -DLUPDATE=... -DSOURCE_DIR=... -DWORK_DIR=... -DTS_FILES="a.ts;b.ts" -P translations_test.cmake
+#   cmake -DLUPDATE=... -DCODE_LIST=<lupdate list file> -DWORK_DIR=... -DTS_FILES="a.ts;b.ts"
+#         -P translations_test.cmake
 file(MAKE_DIRECTORY "${WORK_DIR}")
 set(failures "")
 foreach(ts IN LISTS TS_FILES)
   get_filename_component(name "${ts}" NAME)
   set(copy "${WORK_DIR}/${name}")
   file(COPY_FILE "${ts}" "${copy}")
+  # As the update_translations target runs it, but keeping what vanished, to find it.
   execute_process(
-    COMMAND "${CMAKE_COMMAND}" -DLUPDATE=${LUPDATE} -DSOURCE_DIR=${SOURCE_DIR} -DTS_FILE=${copy}
-            -DKEEP_VANISHED=ON -P "${SOURCE_DIR}/resources/translations/lupdate.cmake"
+    COMMAND "${LUPDATE}" -locations none -silent "@${CODE_LIST}" -ts "${copy}"
     RESULT_VARIABLE result)
   if(NOT result EQUAL 0)
     string(APPEND failures "lupdate failed on ${name}\n")
