@@ -27,6 +27,8 @@
 #include <QPushButton>
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 using namespace tonalmatic;
 
@@ -561,6 +563,261 @@ TEST_F(DayCountWindowTest, NamesEveryPartForAScreenReader) {
     EXPECT_EQ(count->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
 }
 
+// ---- The count as a table for a screen reader ----
+
+// The twenty signs heading the rows, as the window names them.
+const char *const SignRows[CountGrid::Rows] = {
+    "Cipactli", "Ehecatl",       "Calli",      "Cuetzpalin", "Coatl",     "Miquiztli", "Mazatl",
+    "Tochtli",  "Atl",           "Itzcuintli", "Ozomatli",   "Malinalli", "Acatl",     "Ocelotl",
+    "Cuauhtli", "Cozcacuauhtli", "Ollin",      "Tecpatl",    "Quiahuitl", "Xochitl"};
+
+QAccessibleInterface *tableOf(const QWidget *window) {
+    return accessible(control<CountGrid>(window, "grdCount"));
+}
+
+// The cell of the day at `position` as a screen reader finds it: in the row of its sign and the
+// column of its twenty days.
+QAccessibleInterface *cellAt(QAccessibleInterface *table, int position) {
+    return table->tableInterface()->cellAt((position - 1) % CountGrid::Rows,
+                                           (position - 1) / CountGrid::Rows);
+}
+
+QString cellName(const QWidget *window, int position) {
+    return cellAt(tableOf(window), position)->text(QAccessible::Name);
+}
+
+void press(QAccessibleInterface *cell) {
+    cell->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+TEST_F(DayCountWindowTest, AScreenReaderMeetsTheCountAsATableOfTheSigns) {
+    DayCountWindow *window = open();
+    QAccessibleInterface *count = tableOf(window);
+    ASSERT_EQ(count->role(), QAccessible::Table);
+    QAccessibleTableInterface *table = count->tableInterface();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->rowCount(), 20);
+    EXPECT_EQ(table->columnCount(), 13);
+    EXPECT_EQ(count->childCount(), 260);
+    EXPECT_EQ(count->text(QAccessible::Name), QStringLiteral("4 Xochitl, Friday 21 December 2012"));
+
+    for (int row = 0; row < CountGrid::Rows; ++row) {
+        const QString sign = QString::fromLatin1(SignRows[row]);
+        EXPECT_EQ(table->rowDescription(row), sign);
+        for (int column : {0, 12}) {
+            QAccessibleInterface *cell = table->cellAt(row, column);
+            ASSERT_NE(cell, nullptr);
+            ASSERT_NE(cell->tableCellInterface(), nullptr);
+            EXPECT_EQ(cell->text(QAccessible::Name).section(u',', 0, 0).section(u' ', 1), sign)
+                << "a day of the row's own sign";
+            const QList<QAccessibleInterface *> heads =
+                cell->tableCellInterface()->rowHeaderCells();
+            ASSERT_EQ(heads.size(), 1);
+            EXPECT_EQ(heads[0]->role(), QAccessible::RowHeader);
+            EXPECT_EQ(heads[0]->text(QAccessible::Name), sign);
+        }
+    }
+}
+
+TEST_F(DayCountWindowTest, TheTableGivesItsCellsRowByRowAndKeepsThemWhileTheWindowLasts) {
+    DayCountWindow *window = open();
+    QAccessibleInterface *count = tableOf(window);
+    QAccessibleTableInterface *table = count->tableInterface();
+    for (int index = 0; index < 260; ++index) {
+        QAccessibleInterface *cell = count->child(index);
+        ASSERT_NE(cell, nullptr) << index;
+        EXPECT_EQ(cell, table->cellAt(index / 13, index % 13)) << index;
+        EXPECT_EQ(cell->tableCellInterface()->rowIndex(), index / 13) << index;
+        EXPECT_EQ(cell->tableCellInterface()->columnIndex(), index % 13) << index;
+        EXPECT_EQ(count->indexOfChild(cell), index);
+        EXPECT_EQ(cell->parent(), count);
+        EXPECT_EQ(cell->role(), QAccessible::Cell);
+    }
+    EXPECT_EQ(count->child(260), nullptr);
+    EXPECT_EQ(count->child(-1), nullptr);
+    EXPECT_EQ(count->indexOfChild(count), -1);
+
+    QAccessibleInterface *first = count->child(0);
+    QAccessibleInterface *head = first->tableCellInterface()->rowHeaderCells().value(0);
+    click(window, "cmdNext");
+    EXPECT_EQ(count->child(0), first) << "one object for a cell, whatever the day shown";
+    EXPECT_EQ(first->tableCellInterface()->rowHeaderCells().value(0), head);
+
+    const QAccessible::Id cellId = QAccessible::uniqueId(first);
+    const QAccessible::Id headId = QAccessible::uniqueId(head);
+    delete window;
+    settle();
+    EXPECT_EQ(QAccessible::accessibleInterface(cellId), nullptr) << "the cells go with the grid";
+    EXPECT_EQ(QAccessible::accessibleInterface(headId), nullptr);
+}
+
+TEST_F(DayCountWindowTest, EachCellLiesWhereTheGridDrawsIt) {
+    DayCountWindow *window = open();
+    CountGrid *count = grid(window);
+    QAccessibleInterface *table = tableOf(window);
+    for (int position : {1, 20, 21, 160, 260}) {
+        const QRect drawn = count->cellRect(position);
+        const QRect onScreen(count->mapToGlobal(drawn.topLeft()), drawn.size());
+        QAccessibleInterface *cell = cellAt(table, position);
+        EXPECT_EQ(cell->rect(), onScreen) << position;
+        EXPECT_EQ(table->childAt(onScreen.center().x(), onScreen.center().y()), cell) << position;
+    }
+    // The sign's name lies over its picture, at the head of its row.
+    QAccessibleInterface *fifth = cellAt(table, 5);
+    const QRect head = fifth->tableCellInterface()->rowHeaderCells().value(0)->rect();
+    EXPECT_EQ(head.top(), fifth->rect().top());
+    EXPECT_EQ(head.height(), fifth->rect().height());
+    EXPECT_EQ(head.left(), count->mapToGlobal(QPoint(0, 0)).x());
+    EXPECT_EQ(head.right() + 1, fifth->rect().left());
+    EXPECT_EQ(table->childAt(head.center().x(), head.center().y()), nullptr) << "no day there";
+}
+
+struct CellNameCase {
+    const char *what;
+    HistoricalDate shown;
+    int position;
+    const char *name;
+    bool spanish = false;
+};
+
+// Today is 15 June 2026, 1 Cuetzpalin, position 144.
+// clang-format off
+const CellNameCase cellNames[] = {
+    {"the day shown", WinterSolstice2012, 160, "4 Xochitl, Friday 21 December 2012"},
+    {"the first cell", WinterSolstice2012, 1, "1 Cipactli, Sunday 15 July 2012"},
+    {"the last cell", WinterSolstice2012, 260, "13 Xochitl, Sunday 31 March 2013"},
+    {"the next day in the Julian calendar", {1521, 8, 13}, 106,
+     "2 Miquiztli, Wednesday 14 August 1521 (Julian)"},
+    {"the day before the reform", {1582, 10, 15}, 77, "12 Ollin, Thursday 4 October 1582 (Julian)"},
+    {"today", {2026, 6, 10}, 144, "1 Cuetzpalin, Monday 15 June 2026, today"},
+    {"today shown", {2026, 6, 15}, 144, "1 Cuetzpalin, Monday 15 June 2026, today"},
+    {"today's place in another round of the count", WinterSolstice2012, 144,
+     "1 Cuetzpalin, Wednesday 5 December 2012, the same day of the count as today"},
+    {"a day before the year 1", {1, 1, 1}, 1, "1 Cipactli, before 1 January 1"},
+    {"a day after the year 9999", {9999, 12, 31}, 260, "13 Xochitl, after 31 December 9999"},
+    {"the day shown in Spanish", WinterSolstice2012, 160,
+     "4 Xochitl, viernes 21 de diciembre de 2012", true},
+    {"a Julian day in Spanish", {1521, 8, 13}, 106,
+     "2 Miquiztli, miércoles 14 de agosto de 1521 (juliano)", true},
+    {"today in Spanish", {2026, 6, 10}, 144, "1 Cuetzpalin, lunes 15 de junio de 2026, hoy", true},
+    {"today's place in another round in Spanish", WinterSolstice2012, 144,
+     "1 Cuetzpalin, miércoles 5 de diciembre de 2012, el mismo día de la cuenta que hoy", true},
+    {"a day before the year 1 in Spanish", {1, 1, 1}, 1, "1 Cipactli, antes del 1 de enero de 1",
+     true},
+    {"a day after the year 9999 in Spanish", {9999, 12, 31}, 260,
+     "13 Xochitl, después del 31 de diciembre de 9999", true},
+};
+// clang-format on
+
+class CellName : public DayCountWindowTest, public testing::WithParamInterface<CellNameCase> {};
+
+TEST_P(CellName, SaysItsDayAndDate) {
+    std::optional<ScopedLanguage> language;
+    if (GetParam().spanish)
+        language.emplace(Language::Spanish);
+    DayCountWindow *window = open(GetParam().shown);
+    EXPECT_EQ(cellName(window, GetParam().position), QString::fromUtf8(GetParam().name));
+}
+
+INSTANTIATE_TEST_SUITE_P(DayCount, CellName, testing::ValuesIn(cellNames), NamedAfterWhat());
+
+TEST_F(DayCountWindowTest, OnlyTheDayShownIsSelectedAndHasTheKeyboard) {
+    DayCountWindow *window = open();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QAccessibleInterface *count = tableOf(window);
+    QAccessibleTableInterface *table = count->tableInterface();
+    const auto selected = [&] {
+        std::vector<int> positions;
+        for (int position = 1; position <= 260; ++position)
+            if (cellAt(count, position)->state().selected)
+                positions.push_back(position);
+        return positions;
+    };
+    EXPECT_EQ(selected(), std::vector<int>{WinterSolsticePosition});
+    EXPECT_EQ(table->selectedCellCount(), 1);
+    EXPECT_EQ(table->selectedCells(), QList{cellAt(count, WinterSolsticePosition)});
+    EXPECT_TRUE(cellAt(count, WinterSolsticePosition)->tableCellInterface()->isSelected());
+    EXPECT_TRUE(cellAt(count, WinterSolsticePosition)->state().focused);
+    EXPECT_EQ(count->focusChild(), cellAt(count, WinterSolsticePosition));
+
+    QTest::keyClick(grid(window), Qt::Key_PageDown);
+    EXPECT_EQ(selected(), std::vector<int>{WinterSolsticePosition + 13});
+    EXPECT_EQ(table->selectedCells(), QList{cellAt(count, WinterSolsticePosition + 13)});
+    EXPECT_FALSE(cellAt(count, WinterSolsticePosition)->state().focused);
+    EXPECT_TRUE(cellAt(count, WinterSolsticePosition + 13)->state().focused);
+
+    dateBox(window)->setFocus();
+    EXPECT_TRUE(cellAt(count, WinterSolsticePosition + 13)->state().selected);
+    EXPECT_FALSE(cellAt(count, WinterSolsticePosition + 13)->state().focused)
+        << "the keyboard is in the date box";
+    EXPECT_EQ(count->focusChild(), nullptr);
+}
+
+struct PressCase {
+    const char *what;
+    HistoricalDate from;
+    int position;
+    const char *shown;
+    const char *day;
+    bool refused = false;
+};
+
+const PressCase presses[] = {
+    {"an earlier day", WinterSolstice2012, 1, "15 July 2012", "1 Cipactli"},
+    {"a later day", WinterSolstice2012, 260, "31 March 2013", "13 Xochitl"},
+    {"the day shown", WinterSolstice2012, WinterSolsticePosition, "21 December 2012", "4 Xochitl"},
+    {"back across the reform", {1582, 10, 15}, 77, "4 October 1582", "12 Ollin"},
+    {"a day before the year 1", {1, 1, 1}, 1, "1 January 1", "9 Cipactli", true},
+};
+
+class PressedCell : public DayCountWindowTest, public testing::WithParamInterface<PressCase> {};
+
+TEST_P(PressedCell, ShowsItsDayAsAClickOnItDoes) {
+    const PressCase &pressed = GetParam();
+    DayCountWindow *window = open(pressed.from);
+    QAccessibleInterface *cell = cellAt(tableOf(window), pressed.position);
+    ASSERT_NE(cell->actionInterface(), nullptr);
+    EXPECT_EQ(cell->actionInterface()->actionNames(),
+              QStringList{QAccessibleActionInterface::pressAction()});
+    EXPECT_EQ(cell->actionInterface()->localizedActionDescription(
+                  QAccessibleActionInterface::pressAction()),
+              QStringLiteral("Shows this day"));
+    const QString name = cell->text(QAccessible::Name);
+    press(cell);
+
+    EXPECT_EQ(dateBox(window)->text(), QString::fromLatin1(pressed.shown));
+    EXPECT_EQ(label(window, "lblDay"), QString::fromLatin1(pressed.day));
+    EXPECT_EQ(control<QLabel>(window, "lblDateProblem")->isVisible(), pressed.refused);
+    if (!pressed.refused) {
+        EXPECT_EQ(grid(window)->shownPosition(), pressed.position);
+        EXPECT_TRUE(cell->state().selected);
+        EXPECT_EQ(accessibleName(grid(window)), name) << "the grid says the day pressed";
+    }
+
+    DayCountWindow *clicked = open(pressed.from);
+    CountGrid *count = grid(clicked);
+    QTest::mouseClick(count, Qt::LeftButton, {}, count->cellRect(pressed.position).center());
+    EXPECT_EQ(window->shownDay(), clicked->shownDay());
+}
+
+INSTANTIATE_TEST_SUITE_P(DayCount, PressedCell, testing::ValuesIn(presses), NamedAfterWhat());
+
+TEST_F(DayCountWindowTest, TheCellsTakeTheirNewDatesWhenTheCountTurnsOver) {
+    DayCountWindow *window = open();
+    window->showDay(window->shownDay() + 100);
+    ASSERT_EQ(grid(window)->shownPosition(), 260);
+    EXPECT_EQ(cellName(window, 2), QStringLiteral("2 Ehecatl, Monday 16 July 2012"));
+    EXPECT_EQ(cellName(window, 259), QStringLiteral("12 Quiahuitl, Saturday 30 March 2013"));
+
+    QTest::keyClick(grid(window), Qt::Key_Right);
+    ASSERT_EQ(grid(window)->shownPosition(), 1);
+    EXPECT_EQ(cellName(window, 1), QStringLiteral("1 Cipactli, Monday 1 April 2013"));
+    EXPECT_EQ(cellName(window, 2), QStringLiteral("2 Ehecatl, Tuesday 2 April 2013"));
+    EXPECT_EQ(cellName(window, 259), QStringLiteral("12 Quiahuitl, Sunday 15 December 2013"));
+    EXPECT_EQ(accessibleName(grid(window)), cellName(window, 1));
+}
+
 // ---- Layout ----
 
 TEST_F(DayCountWindowTest, EveryControlLiesInsideTheWindow) {
@@ -670,6 +927,10 @@ TEST_F(DayCountInSpanish, CaptionsSignsAndPeriodsAreSpanish) {
     EXPECT_EQ(accessibleName(grid(window)),
               QStringLiteral("4 Xochitl, viernes 21 de diciembre de 2012"));
     EXPECT_TRUE(accessibleDescription(grid(window)).contains(QStringLiteral("Av Pág")));
+    EXPECT_EQ(cellAt(tableOf(window), 1)
+                  ->actionInterface()
+                  ->localizedActionDescription(QAccessibleActionInterface::pressAction()),
+              QStringLiteral("Muestra este día"));
     EXPECT_EQ(accessibleDescription(control<QWidget>(window, "cmdClose")),
               QStringLiteral("Cierra esta ventana"));
 }

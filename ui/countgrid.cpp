@@ -1,8 +1,10 @@
 #include "ui/countgrid.h"
 
 #include "resources/imagelists.h"
+#include "ui/accessiblecountgrid.h"
 #include "ui/look.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,7 +15,7 @@ namespace tonalmatic {
 
 namespace {
 
-constexpr int CountLength = CountGrid::Rows * CountGrid::Columns;
+constexpr int CountLength = CountGrid::Positions;
 constexpr int DaysInTrecena = 13;
 // A sign's picture is a fifth wider than it is high.
 constexpr qreal PictureAspect = 1.25;
@@ -49,9 +51,17 @@ int stepOfKey(int key) {
     }
 }
 
+// Tells a screen reader that `event` happened to the cell of `position`.
+void announce(CountGrid *grid, QAccessible::Event event, int position) {
+    QAccessibleEvent happened(grid, event);
+    happened.setChild(childIndexOfPosition(position));
+    QAccessible::updateAccessibility(&happened);
+}
+
 } // namespace
 
 CountGrid::CountGrid(QWidget *parent) : QWidget(parent) {
+    installAccessibleCountGrid();
     setFocusPolicy(Qt::StrongFocus);
     // Every move draws the whole grid afresh over its own black.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -63,11 +73,44 @@ void CountGrid::setSignPictures(const QStringList &resourcePaths) {
     update();
 }
 
-void CountGrid::setDays(int shownPosition, int todayPosition, const QString &spokenName) {
+void CountGrid::setSignNames(const QStringList &names) {
+    m_signNames = names;
+}
+
+void CountGrid::setDays(int shownPosition, int todayPosition, const QString &spokenName,
+                        DayNamer nameOf) {
+    const int shownBefore = m_shown;
     m_shown = shownPosition;
     m_today = todayPosition;
+    m_nameOf = std::move(nameOf);
     setAccessibleName(spokenName);
     update();
+    announceDays(shownBefore);
+}
+
+QString CountGrid::dayName(int position) const {
+    QString &told = m_toldNames[position - 1];
+    told = m_nameOf ? m_nameOf(position) : QString::number(numberAt(position));
+    return told;
+}
+
+void CountGrid::announceDays(int shownBefore) {
+    // A step within the count leaves the other days' dates as they were; a jump, or a step across
+    // its end, gives every cell another date.
+    bool shownRenamed = false;
+    for (int position = 1; position <= CountLength; ++position) {
+        const QString told = m_toldNames[position - 1];
+        if (!told.isNull() && dayName(position) != told) {
+            announce(this, QAccessible::NameChanged, position);
+            shownRenamed = shownRenamed || position == m_shown;
+        }
+    }
+    if (shownBefore != m_shown) {
+        announce(this, QAccessible::SelectionRemove, shownBefore);
+        announce(this, QAccessible::Selection, m_shown);
+    }
+    if (hasFocus() && (shownBefore != m_shown || shownRenamed))
+        announce(this, QAccessible::Focus, m_shown);
 }
 
 int CountGrid::headerWidth() const {
@@ -162,6 +205,25 @@ void CountGrid::paintEvent(QPaintEvent *) {
         paintCell(painter, position);
 }
 
+void CountGrid::requestPosition(int position) {
+    if (position >= 1 && position <= CountLength && position != m_shown)
+        emit moveRequested(position - m_shown);
+}
+
+// The grid itself takes the keyboard; a screen reader follows it on to the day shown, as into
+// the current cell of any table. Qt tells of the grid's own focus only after this returns, so the
+// day is told later still, or the grid would take the screen reader back from it.
+void CountGrid::focusInEvent(QFocusEvent *event) {
+    QWidget::focusInEvent(event);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (hasFocus())
+                announce(this, QAccessible::Focus, m_shown);
+        },
+        Qt::QueuedConnection);
+}
+
 void CountGrid::keyPressEvent(QKeyEvent *event) {
     const int step = event->modifiers() & ~Qt::KeypadModifier ? 0 : stepOfKey(event->key());
     if (!step)
@@ -171,9 +233,8 @@ void CountGrid::keyPressEvent(QKeyEvent *event) {
 
 void CountGrid::mousePressEvent(QMouseEvent *event) {
     setFocus(Qt::MouseFocusReason);
-    const int position = positionAt(event->position().toPoint());
-    if (event->button() == Qt::LeftButton && position > 0 && position != m_shown)
-        emit moveRequested(position - m_shown);
+    if (event->button() == Qt::LeftButton)
+        requestPosition(positionAt(event->position().toPoint()));
 }
 
 } // namespace tonalmatic

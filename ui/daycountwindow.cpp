@@ -180,6 +180,42 @@ QString dayText(const DayInCount &day) {
     return QStringLiteral("%1 %2").arg(day.number).arg(daySignName(day.sign));
 }
 
+// "4 Xochitl, Friday 21 December 2012"
+QString spokenDay(const DayInCount &day) {
+    return dayText(day) + QStringLiteral(", ") + weekdayText(day.fixed);
+}
+
+// A day of the grid as a screen reader says it. The grid marks today's place in the count
+// wherever the day shown lies, so the mark is today itself only in today's round of the count;
+// and the grid's first or last round may run past the years the calendars cover, which have no
+// date to say.
+QString gridDayName(qint64 fixed, qint64 today) {
+    const DayInCount day = dayInCount(fixed);
+    if (fixed < firstDay())
+        return DayCountWindow::tr("%1, before %2",
+                                  "a day of the count, then the first date there is")
+            .arg(dayText(day), dateText(firstDay()));
+    if (fixed > lastDay())
+        return DayCountWindow::tr("%1, after %2", "a day of the count, then the last date there is")
+            .arg(dayText(day), dateText(lastDay()));
+    if (fixed == today)
+        return DayCountWindow::tr("%1, today", "a day of the count and its date")
+            .arg(spokenDay(day));
+    if (day.position == dayInCount(today).position)
+        return DayCountWindow::tr("%1, the same day of the count as today",
+                                  "a day of the count and its date")
+            .arg(spokenDay(day));
+    return spokenDay(day);
+}
+
+// The signs as the window names them, Cipactli first.
+QStringList signNames() {
+    QStringList names;
+    for (int sign = 0; sign < DayNameCount; ++sign)
+        names << daySignName(sign);
+    return names;
+}
+
 // A month by its English name or the one shown, or the start of either, at least three letters:
 // "Dec", "sept", "dic".
 std::optional<int> monthOfName(const QString &name) {
@@ -351,6 +387,7 @@ DayCountWindow::DayCountWindow(const HistoricalDate &date, QWidget *parent) : QW
     m_controls = findControls();
     applyLooks(this, Looks);
     m_controls.grid->setSignPictures(signPicturePaths());
+    m_controls.grid->setSignNames(signNames());
     wireControls();
     showDay(fixedFromHistorical(date));
     // The count takes the keyboard, so the arrow keys walk it at once; Alt+D reaches the date.
@@ -412,8 +449,11 @@ void DayCountWindow::showDay(qint64 fixed) {
     m_controls.returns->setText(returnsText(day));
     const QDate today = platform().today();
     const qint64 todayFixed = fixedFromGregorian({today.year(), today.month(), today.day()});
-    m_controls.grid->setDays(day.position, dayInCount(todayFixed).position,
-                             dayText(day) + QStringLiteral(", ") + weekdayText(fixed));
+    // A cell's day is the one a click on it moves to.
+    m_controls.grid->setDays(day.position, dayInCount(todayFixed).position, spokenDay(day),
+                             [fixed, position = day.position, todayFixed](int cell) {
+                                 return gridDayName(fixed + cell - position, todayFixed);
+                             });
 }
 
 void DayCountWindow::showSign(const DayInCount &day) {

@@ -836,6 +836,13 @@ Visite nuestro sitio web para ver la lista completa, saber qué hace cada progra
     </message>
 </context>
 <context>
+    <name>tonalmatic::CountGrid</name>
+    <message>
+        <source>Shows this day</source>
+        <translation>Muestra este día</translation>
+    </message>
+</context>
+<context>
     <name>tonalmatic::DayCountWindow</name>
     <message>
         <source>&amp;Date</source>
@@ -1111,6 +1118,26 @@ Visite nuestro sitio web para ver la lista completa, saber qué hace cada progra
     <message>
         <source>Lord of the Night: %1, %2 of the nine</source>
         <translation>Señor de la Noche: %1, %2 de los nueve</translation>
+    </message>
+    <message>
+        <source>%1, before %2</source>
+        <comment>a day of the count, then the first date there is</comment>
+        <translation>%1, antes del %2</translation>
+    </message>
+    <message>
+        <source>%1, after %2</source>
+        <comment>a day of the count, then the last date there is</comment>
+        <translation>%1, después del %2</translation>
+    </message>
+    <message>
+        <source>%1, today</source>
+        <comment>a day of the count and its date</comment>
+        <translation>%1, hoy</translation>
+    </message>
+    <message>
+        <source>%1, the same day of the count as today</source>
+        <comment>a day of the count and its date</comment>
+        <translation>%1, el mismo día de la cuenta que hoy</translation>
     </message>
 </context>
 <context>

@@ -635,11 +635,61 @@ def spoken_day(date):
     return f"{number} {sign}, {date:%A} {date.day} {date:%B %Y}"
 
 
+def walk_the_table(desktop, window, listener, day):
+    """The count's drawing as a screen reader meets it, with the window showing `day`: a table of
+    a row for each sign, headed by its name, and a cell for each day, named after it, the day
+    shown the one selected; what each step tells, and a cell's action showing its day."""
+    reader = sr()
+    table = reader.get(window, role_name="table")
+    assert reader.name(table) == spoken_day(day), reader.name(table)
+    layout = table.queryTable()
+    assert (layout.nRows, layout.nColumns, table.childCount) == (20, 13, 260), \
+        (layout.nRows, layout.nColumns, table.childCount)
+    heads = [reader.name(layout.getRowHeader(row)) for row in range(20)]
+    assert heads == AZTEC_SIGNS, heads
+    days = reader.names_of(table, "table cell")
+    assert len(set(days)) == 260 and days[0].startswith("1 Cipactli, "), days[:3]
+    shown = reader.get(table, role_name="table cell", called=spoken_day(day))
+    assert reader.has_state(shown, reader.pyatspi.STATE_SELECTED), "the day shown is selected"
+
+    # Each step is told as the day the keyboard reaches; a cell's action shows its day.
+    desktop.keys("Right")
+    day += datetime.timedelta(days=1)
+    listener.wait_for("focus", "table cell", spoken_day(day))
+    day = datetime.date(2013, 1, 1)
+    cell = reader.get(table, role_name="table cell", called=spoken_day(day))
+    cell.queryAction().doAction(0)
+    listener.wait_for("focus", "table cell", spoken_day(day))
+    date_box = reader.get(window, role_name="text", called="Date")
+    wait_for(lambda: reader.text(date_box) == "1 January 2013", "1 January 2013 in the date box")
+    reader.get(window, role_name="label", called=spoken_day(day).split(",")[0])
+    assert reader.name(table) == spoken_day(day), reader.name(table)
+    assert reader.has_state(cell, reader.pyatspi.STATE_SELECTED), "the day pressed is selected"
+    assert not reader.has_state(shown, reader.pyatspi.STATE_SELECTED), "and no other"
+    desktop.screenshot("day-count-cell-pressed")
+
+    # Coming back to the drawing by Tab, the screen reader is led on from it to the day shown.
+    desktop.keys("shift+Tab")
+    listener.wait_for("focus", "push button", "Today")
+    arrived = len(listener.heard())
+    desktop.keys("Tab")
+    wait_for(lambda: [(r, n) for k, r, n in listener.heard()[arrived:] if k == "focus:"] ==
+             [("table", spoken_day(day)), ("table cell", spoken_day(day))],
+             f"the drawing, then its day, heard last (heard: {listener.events[arrived:]})")
+
+    # Today lies in another round of the count: the cells read before take new dates, and the
+    # screen reader is told so.
+    desktop.keys("alt+t")
+    listener.wait_for("object:property-change:accessible-name", "table cell",
+                      f"{spoken_day(datetime.date.today())}, today")
+
+
 def day_count_walked_by_keyboard(desktop):
     """From a reading, Calendar > The Day in Its Count...: the count opens on the reading's day,
     with its drawing in the keyboard's hands; arrow keys walk it a day at a time and Page Down
     and Page Up a trecena at a time, across the end of a trecena, each step read as a screen
-    reader reads it."""
+    reader reads it. The drawing is a table of the signs by the days, and pressing a day's cell
+    shows that day."""
     program = desktop.start_program()
     show_reading(desktop, program, WINTER_SOLSTICE)
     choose_from_menu(desktop, program, RESULT, "alt+c", "The Day in Its Count…", "c")
@@ -665,6 +715,15 @@ def day_count_walked_by_keyboard(desktop):
         number_and_sign = spoken_day(day).split(",")[0]
         reader.get(window, role_name="label", called=number_and_sign)
     desktop.screenshot("day-count-walked")
+
+    # The program sends its events only once it knows someone listens. The listener starts before
+    # the table is read, and the program answers those reads only after it has heard of the
+    # listener, so no step after them goes untold.
+    listener = reader.Listener("focus:", "object:property-change:accessible-name")
+    try:
+        walk_the_table(desktop, window, listener, day)
+    finally:
+        listener.close()
 
     press(desktop, program, DAY_COUNT, "Escape")
     reader.no_window(program.pid, DAY_COUNT)

@@ -2,6 +2,7 @@
 names, descriptions, texts and states, nothing from inside the program."""
 
 import pyatspi
+from gi.repository import GLib
 
 from harness import STEP_TIMEOUT, wait_for
 
@@ -163,3 +164,34 @@ def snapshot(pid):
     """Everything a screen reader could read on the program's windows, in reading order."""
     return [(role(n), name(n), description(n), text(n) if role(n) == "text" else "")
             for window in windows(pid) for n in walk(window) if showing(n)]
+
+
+class Listener:
+    """What the program announces from now on, as a screen reader hears it: for each event of the
+    kinds given ("focus:", "object:state-changed:selected"...), its kind and the role and name of
+    the node it came from. The program sends the events only while someone listens for them."""
+
+    def __init__(self, *kinds):
+        self.kinds = kinds
+        self.events = []
+        pyatspi.Registry.registerEventListener(self._hear, *kinds)
+
+    def _hear(self, event):
+        self.events.append((event.type, role(event.source), name(event.source)))
+
+    def heard(self):
+        """Everything heard so far, once the events waiting on the bus have come in."""
+        context = GLib.MainContext.default()
+        while context.pending():
+            context.iteration(False)
+        return list(self.events)
+
+    def wait_for(self, kind, role_name, called, timeout=STEP_TIMEOUT):
+        """Waits until an event of `kind` came from a node of this role and name."""
+        wait_for(lambda: any(k.startswith(kind) and r == role_name and n == called
+                             for k, r, n in self.heard()),
+                 f'"{kind}" from the {role_name} "{called}" (last heard: {self.events[-5:]})',
+                 timeout)
+
+    def close(self):
+        pyatspi.Registry.deregisterEventListener(self._hear, *self.kinds)
