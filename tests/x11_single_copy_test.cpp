@@ -8,7 +8,6 @@
 #include "tests/support/process_group.h"
 #include "tests/support/xsession.h"
 
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
