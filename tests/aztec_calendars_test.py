@@ -7,7 +7,9 @@ as the Caso tonalpohualli), and the 365-day year counted here from 2 Xocotlhuetz
 
 aztec_calendars_test.py TONALMATIC_READING
 """
+import concurrent.futures
 import json
+import os
 import subprocess
 import sys
 
@@ -68,10 +70,12 @@ def main(tool):
     sample += [julian_day(*date) for date in [(1521, 8, 13), (1519, 4, 21), (2012, 12, 21),
                                               (1582, 10, 4), (1582, 10, 15), (1522, 1, 19),
                                               (1500, 2, 29), (9999, 12, 31)]]
+    # Each reading is a process of its own; a few at a time keep every core busy.
+    with concurrent.futures.ThreadPoolExecutor(max_workers=2 * (os.cpu_count() or 1)) as pool:
+        readings = pool.map(lambda number: read(tool, *date_of(number)), sample)
     failures = []
-    for day_number in sample:
+    for day_number, reading in zip(sample, readings):
         year, month, day = date_of(day_number)
-        reading = read(tool, year, month, day)
         want = expected(day_number)
         got = {key: reading.get(key) for key in want}
         if got != want:
