@@ -2,7 +2,9 @@
 
 #include "engine/language.h"
 
+#include <QCalendar>
 #include <QCoreApplication>
+#include <QDate>
 
 using namespace Qt::StringLiterals;
 
@@ -10,15 +12,11 @@ namespace tonalmatic {
 
 namespace {
 
-constexpr bool isGregorianLeap(int year) {
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
-constexpr YearTableType buildYearTable() {
+YearTableType buildYearTable() {
     YearTableType table{};
     table[0] = 147;
     for (int year = FirstYear + 1; year <= LastYear; ++year) {
-        const int step = isGregorianLeap(year) ? 106 : 105;
+        const int step = isLeapYear(year) ? 106 : 105;
         table[year - FirstYear] =
             static_cast<qint16>((table[year - FirstYear - 1] + step) % CountLength);
     }
@@ -118,13 +116,11 @@ std::optional<int> monthIndex(const QString &name) {
 }
 
 bool isLeapYear(int year) {
-    return isGregorianLeap(year);
+    return QDate::isLeapYear(year);
 }
 
 int daysInMonth(int year, int month) {
-    if (month == FebruaryIndex)
-        return isLeapYear(year) ? 29 : 28;
-    return MonthTable[month].days;
+    return QCalendar(QCalendar::System::Gregorian).daysInMonth(month + 1, year);
 }
 
 std::optional<int> yearEntry(int year) {

@@ -45,7 +45,7 @@ QString shownMonthName(const QString &englishName);
 // 0 for January ... 11 for December; nullopt unless `name` is exactly one of the twelve.
 std::optional<int> monthIndex(const QString &name);
 
-// Gregorian: every fourth year, except centuries not divisible by 400.
+// In the Gregorian calendar, as Qt's QDate keeps it.
 bool isLeapYear(int year);
 // Days of a month (index 0 to 11) in a given year.
 int daysInMonth(int year, int monthIndex);

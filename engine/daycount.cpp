@@ -4,9 +4,12 @@
 #include "engine/catalogues.h"
 #include "engine/countcatalogues.h"
 
+#include <QCalendar>
 #include <QCoreApplication>
+#include <QDate>
 
 #include <array>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -28,20 +31,48 @@ constexpr qint64 floorMod(qint64 a, qint64 b) {
     return a - b * floorDiv(a, b);
 }
 
-constexpr bool isJulianLeap(int year) {
-    return floorMod(year, 4) == 0;
+// Fixed day numbers (R.D.) count from 1 January of year 1 in the proleptic Gregorian calendar;
+// Qt counts Julian Day Numbers, which run this many days ahead.
+constexpr qint64 JulianDayOfFixedZero = 1721425;
+
+const QCalendar &julianCalendar() {
+    static const QCalendar calendar(QCalendar::System::Julian);
+    return calendar;
 }
 
-constexpr qint64 GregorianEpoch = 1;
-// 1 January of year 1 in the Julian calendar is 30 December of year 0 in the Gregorian.
-constexpr qint64 JulianEpoch = -1;
+const QCalendar &gregorianCalendar() {
+    static const QCalendar calendar(QCalendar::System::Gregorian);
+    return calendar;
+}
 
-// Days before the first of `month` in a year, as if every February had 30 days, then corrected.
-constexpr qint64 daysBeforeMonth(int month, bool leap) {
-    const qint64 thirtyFebruary = floorDiv(367 * month - 362, 12);
-    if (month <= 2)
-        return thirtyFebruary;
-    return thirtyFebruary - (leap ? 1 : 2);
+// Our years are counted as astronomers count them, with a year 0 before the year 1; Qt's
+// calendars go from 1 BC (year -1) straight to AD 1.
+int qtYear(int year) {
+    return year > 0 ? year : year - 1;
+}
+
+int astronomicalYear(int qtYear) {
+    return qtYear > 0 ? qtYear : qtYear + 1;
+}
+
+qint64 fixedFromParts(const QCalendar &calendar, const HistoricalDate &date) {
+    return calendar.dateFromParts(qtYear(date.year), date.month, date.day).toJulianDay() -
+           JulianDayOfFixedZero;
+}
+
+HistoricalDate partsFromFixed(const QCalendar &calendar, qint64 fixed) {
+    const QCalendar::YearMonthDay parts =
+        calendar.partsFromDate(QDate::fromJulianDay(fixed + JulianDayOfFixedZero));
+    return {astronomicalYear(parts.year), parts.month, parts.day};
+}
+
+// The reform's rule, which no calendar of Qt's knows: dates before 15 October 1582 are Julian.
+bool writtenBeforeReform(const HistoricalDate &date) {
+    return std::tuple(date.year, date.month, date.day) < std::tuple(1582, 10, 15);
+}
+
+const QCalendar &calendarOf(const HistoricalDate &date) {
+    return writtenBeforeReform(date) ? julianCalendar() : gregorianCalendar();
 }
 
 // 15 October 1582, the first Gregorian day.
@@ -72,55 +103,23 @@ int yearOrdinalOf(qint64 fixed) {
 } // namespace
 
 qint64 fixedFromJulian(const HistoricalDate &date) {
-    const qint64 priorYears = date.year - 1;
-    return JulianEpoch - 1 + 365 * priorYears + floorDiv(priorYears, 4) +
-           daysBeforeMonth(date.month, isJulianLeap(date.year)) + date.day;
+    return fixedFromParts(julianCalendar(), date);
 }
 
 qint64 fixedFromGregorian(const HistoricalDate &date) {
-    const qint64 priorYears = date.year - 1;
-    return GregorianEpoch - 1 + 365 * priorYears + floorDiv(priorYears, 4) -
-           floorDiv(priorYears, 100) + floorDiv(priorYears, 400) +
-           daysBeforeMonth(date.month, isLeapYear(date.year)) + date.day;
+    return fixedFromParts(gregorianCalendar(), date);
 }
-
-namespace {
-
-// The month and day of `fixed` in `year`, given where that year's 1 January and 1 March fall.
-template <typename FromDate>
-HistoricalDate monthAndDay(qint64 fixed, int year, bool leap, FromDate fromDate) {
-    const qint64 priorDays = fixed - fromDate(HistoricalDate{year, 1, 1});
-    const qint64 correction = fixed < fromDate(HistoricalDate{year, 3, 1}) ? 0 : (leap ? 1 : 2);
-    const int month = static_cast<int>(floorDiv(12 * (priorDays + correction) + 373, 367));
-    const int day = static_cast<int>(fixed - fromDate(HistoricalDate{year, month, 1}) + 1);
-    return {year, month, day};
-}
-
-} // namespace
 
 HistoricalDate julianFromFixed(qint64 fixed) {
-    const int year = static_cast<int>(floorDiv(4 * (fixed - JulianEpoch) + 1464, 1461));
-    return monthAndDay(fixed, year, isJulianLeap(year), fixedFromJulian);
+    return partsFromFixed(julianCalendar(), fixed);
 }
 
 HistoricalDate gregorianFromFixed(qint64 fixed) {
-    const qint64 d0 = fixed - GregorianEpoch;
-    const qint64 n400 = floorDiv(d0, 146097);
-    const qint64 d1 = floorMod(d0, 146097);
-    const qint64 n100 = floorDiv(d1, 36524);
-    const qint64 d2 = floorMod(d1, 36524);
-    const qint64 n4 = floorDiv(d2, 1461);
-    const qint64 d3 = floorMod(d2, 1461);
-    const qint64 n1 = floorDiv(d3, 365);
-    // The last day of a leap year ends a four-hundred or four-year cycle without a new year.
-    const qint64 completed = 400 * n400 + 100 * n100 + 4 * n4 + n1;
-    const int year = static_cast<int>(n100 == 4 || n1 == 4 ? completed : completed + 1);
-    return monthAndDay(fixed, year, isLeapYear(year), fixedFromGregorian);
+    return partsFromFixed(gregorianCalendar(), fixed);
 }
 
 qint64 fixedFromHistorical(const HistoricalDate &date) {
-    const qint64 gregorian = fixedFromGregorian(date);
-    return gregorian >= ReformDay ? gregorian : fixedFromJulian(date);
+    return fixedFromParts(calendarOf(date), date);
 }
 
 bool isJulianDay(qint64 fixed) {
@@ -134,15 +133,10 @@ HistoricalDate historicalFromFixed(qint64 fixed) {
 DateRefusal checkHistoricalDate(const HistoricalDate &date) {
     if (date.year < FirstHistoricalYear || date.year > LastHistoricalYear)
         return DateRefusal::OutOfRange;
-    if (date.month < 1 || date.month > 12 || date.day < 1)
-        return DateRefusal::NoSuchDay;
     if (date.year == 1582 && date.month == 10 && date.day >= 5 && date.day <= 14)
         return DateRefusal::LostInReform;
-    const bool gregorian = fixedFromGregorian(date) >= ReformDay;
-    const bool leap = gregorian ? isLeapYear(date.year) : isJulianLeap(date.year);
-    const int length =
-        date.month == 2 ? (leap ? 29 : 28) : int(MonthTable[size_t(date.month - 1)].days);
-    return date.day > length ? DateRefusal::NoSuchDay : DateRefusal::None;
+    return calendarOf(date).isDateValid(date.year, date.month, date.day) ? DateRefusal::None
+                                                                         : DateRefusal::NoSuchDay;
 }
 
 QString describe(DateRefusal refusal, const HistoricalDate &date) {

@@ -3,10 +3,11 @@
 #include <QString>
 #include <QtGlobal>
 
-// The Aztec calendars of any day from 1 January of year 1 to 31 December 9999, after Reingold and
-// Dershowitz, Calendrical Calculations: days are counted as fixed day numbers (R.D., day 1 is
-// 1 January of year 1 in the proleptic Gregorian calendar) and the Aztec counts are read from them
-// with the Caso correlation.
+// The Aztec calendars of any day from 1 January of year 1 to 31 December 9999. Days are counted as
+// fixed day numbers, as Reingold and Dershowitz's Calendrical Calculations counts them (R.D., day 1
+// is 1 January of year 1 in the proleptic Gregorian calendar); Qt's QCalendar turns Julian and
+// Gregorian dates into them and back, and the Aztec counts are read from them with the Caso
+// correlation.
 
 namespace tonalmatic {
 
