@@ -12,11 +12,18 @@ namespace tonalmatic {
 
 namespace {
 
-YearTableType buildYearTable() {
+// The table is made at compile time, so that it is whole before any other file's statics read it;
+// QDate's leap years are not constexpr, so the Gregorian rule is spelled out here; the test that
+// walks every accepted date holds the table to Qt's calendar.
+constexpr bool isGregorianLeapYear(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+constexpr YearTableType buildYearTable() {
     YearTableType table{};
     table[0] = 147;
     for (int year = FirstYear + 1; year <= LastYear; ++year) {
-        const int step = isLeapYear(year) ? 106 : 105;
+        const int step = isGregorianLeapYear(year) ? 106 : 105;
         table[year - FirstYear] =
             static_cast<qint16>((table[year - FirstYear - 1] + step) % CountLength);
     }
@@ -50,7 +57,7 @@ constexpr int DaysFromMarchToMarchModCount = 105;
 
 } // namespace
 
-const YearTableType YearTable = buildYearTable();
+constinit const YearTableType YearTable = buildYearTable();
 
 const std::array<MonthRow, 12> MonthTable = {{
     {QT_TRANSLATE_NOOP("Months", "January"), 46, 31},

@@ -331,10 +331,10 @@ TEST_F(ReportWindowTest, ThePrintedPagesHoldEverySectionInOrder) {
     window->PrintReport();
     desktop.printer = nullptr;
 
-    const QString text = pdfText(pdf.outputFileName())
-                             .replace(QStringLiteral("ﬁ"), QStringLiteral("fi"))
-                             .replace(QStringLiteral("ﬂ"), QStringLiteral("fl"))
-                             .simplified();
+    // The font may set "fi", "ffi" and the like as ligatures; compatibility decomposition
+    // spells them out.
+    const QString text =
+        pdfText(pdf.outputFileName()).normalized(QString::NormalizationForm_KC).simplified();
     // Each label, and each value short enough to stay on its label's line, in order.
     qsizetype at = 0;
     for (const ReportSection &section : ReportSections) {
