@@ -164,7 +164,7 @@ const std::array<DaySignRow, DayNameCount> &TraditionalDaySignCatalogue() {
     return rows.current();
 }
 
-const std::array<DaySignRow, DayNameCount> &daySignCatalogue(DaySignTable table) {
+const std::array<DaySignRow, DayNameCount> &daySignRowsOf(DaySignTable table) {
     return table == DaySignTable::Traditional ? TraditionalDaySignCatalogue() : DaySignCatalogue();
 }
 
@@ -203,7 +203,7 @@ const std::array<DayNoRow, DayNumberCount> &DayNoCatalogue() {
 }
 
 const DaySignRow *findDaySignRow(const QString &mayanDay, DaySignTable table) {
-    const auto &rows = daySignCatalogue(table);
+    const auto &rows = daySignRowsOf(table);
     const auto row = std::find_if(rows.begin(), rows.end(), [&](const DaySignRow &candidate) {
         return candidate.key == mayanDay;
     });
