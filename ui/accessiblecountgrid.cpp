@@ -19,10 +19,11 @@ QRect onScreen(const QWidget *widget, const QRect &rect) {
     return {widget->mapToGlobal(rect.topLeft()), rect.size()};
 }
 
-// The name of a sign at the head of its row, where the grid shows the sign's picture.
-class SignHead : public QAccessibleInterface {
+// A part of the grid a screen reader meets on its own: it has no children and lives as long as
+// the grid.
+class GridPart : public QAccessibleInterface {
   public:
-    SignHead(CountGrid *grid, int row) : m_grid(grid), m_row(row) {}
+    explicit GridPart(CountGrid *grid) : m_grid(grid) {}
 
     bool isValid() const override { return !m_grid.isNull(); }
     QObject *object() const override { return nullptr; }
@@ -36,10 +37,20 @@ class SignHead : public QAccessibleInterface {
     int indexOfChild(const QAccessibleInterface *) const override { return -1; }
     QAccessibleInterface *childAt(int, int) const override { return nullptr; }
     QAccessibleInterface *focusChild() const override { return nullptr; }
+    void setText(QAccessible::Text, const QString &) override {}
+
+  protected:
+    QPointer<CountGrid> m_grid;
+};
+
+// The name of a sign at the head of its row, where the grid shows the sign's picture.
+class SignHead : public GridPart {
+  public:
+    SignHead(CountGrid *grid, int row) : GridPart(grid), m_row(row) {}
+
     QString text(QAccessible::Text kind) const override {
         return kind == QAccessible::Name && m_grid ? m_grid->signName(m_row) : QString();
     }
-    void setText(QAccessible::Text, const QString &) override {}
     QRect rect() const override {
         return m_grid ? onScreen(m_grid, m_grid->signRect(m_row)) : QRect();
     }
@@ -51,37 +62,23 @@ class SignHead : public QAccessibleInterface {
     }
 
   private:
-    QPointer<CountGrid> m_grid;
     int m_row;
 };
 
 // One day of the count: it says its date, is selected while it is the day shown, and shows its
 // day when pressed, as a click on it does.
-class DayCell : public QAccessibleInterface,
+class DayCell : public GridPart,
                 public QAccessibleTableCellInterface,
                 public QAccessibleActionInterface {
   public:
-    DayCell(CountGrid *grid, int index) : m_grid(grid), m_index(index) {}
+    DayCell(CountGrid *grid, int index) : GridPart(grid), m_index(index) {}
 
     int index() const { return m_index; }
     const CountGrid *grid() const { return m_grid; }
 
-    bool isValid() const override { return !m_grid.isNull(); }
-    QObject *object() const override { return nullptr; }
-    QWindow *window() const override {
-        QAccessibleInterface *grid = table();
-        return grid ? grid->window() : nullptr;
-    }
-    QAccessibleInterface *parent() const override { return table(); }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface *focusChild() const override { return nullptr; }
     QString text(QAccessible::Text kind) const override {
         return kind == QAccessible::Name && m_grid ? m_grid->dayName(position()) : QString();
     }
-    void setText(QAccessible::Text, const QString &) override {}
     QRect rect() const override {
         return m_grid ? onScreen(m_grid, m_grid->cellRect(position())) : QRect();
     }
@@ -134,7 +131,6 @@ class DayCell : public QAccessibleInterface,
   private:
     int position() const { return positionOfChildIndex(m_index); }
 
-    QPointer<CountGrid> m_grid;
     int m_index;
 };
 
