@@ -328,8 +328,15 @@ class Desktop:
 
     def pointer(self):
         """Where the mouse pointer is, (x, y)."""
-        place = dict(pair.split(":") for pair in self.run(["xdotool", "getmouselocation"]).split())
-        return int(place["x"]), int(place["y"])
+        # xdotool also asks which window lies under the pointer, and fails with BadWindow when
+        # that window is closing just then: asking again a moment later finds the one below it.
+        for _ in range(20):
+            answer = self.run(["xdotool", "getmouselocation"], quiet=True)
+            if answer:
+                place = dict(pair.split(":") for pair in answer.split())
+                return int(place["x"]), int(place["y"])
+            time.sleep(0.05)
+        raise AssertionError("xdotool could not tell where the pointer is")
 
     def close_box(self, program):
         """Clicks the close box in the title bar the window manager drew around the program's
