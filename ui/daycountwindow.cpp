@@ -161,9 +161,9 @@ class CountBesideTexts final : public QLayout {
 };
 
 QLabel *label(QWidget *window, const char *name, const QString &text = {}) {
-    auto *label = new QLabel(text, window);
-    label->setObjectName(QLatin1String(name));
-    return label;
+    auto *made = new QLabel(text, window);
+    made->setObjectName(QLatin1String(name));
+    return made;
 }
 
 // Wraps its text within its place, from the top.
@@ -188,16 +188,16 @@ void showAtLeastLines(QLabel *label, int lines) {
 // Wide enough for its caption with the style's margin on both sides of it, where Qt's own size
 // allows for one.
 QPushButton *button(QWidget *window, const char *name, const QString &caption) {
-    auto *button = new QPushButton(caption, window);
-    button->setObjectName(QLatin1String(name));
-    const QStyle *style = button->style();
-    const int margins = 2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
-                        2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+    auto *made = new QPushButton(caption, window);
+    made->setObjectName(QLatin1String(name));
+    const QStyle *style = made->style();
+    const int margins = 2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, made) +
+                        2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, made);
     const QString shown = QString(caption).remove(QLatin1Char('&'));
-    button->setMinimumSize(std::max(button->sizeHint().width(),
-                                    button->fontMetrics().horizontalAdvance(shown) + margins),
-                           ButtonHeight);
-    return button;
+    made->setMinimumSize(
+        std::max(made->sizeHint().width(), made->fontMetrics().horizontalAdvance(shown) + margins),
+        ButtonHeight);
+    return made;
 }
 
 // Read-only, wrapped, scrolling text, as the other windows show their long texts.
@@ -737,8 +737,9 @@ void DayCountWindow::showDay(qint64 fixed) {
                              [fixed, position = day.position, todayFixed](int cell) {
                                  return gridDayName(fixed + cell - position, todayFixed);
                              });
-    // The texts take their new lines at once, not after the next turn of the event loop, so that
-    // no text is ever read or drawn in the room of the one before.
+    // The texts take their new places at once rather than at the next turn of the event loop, so
+    // that whoever asks where a text lies right after (a screen reader, a test) finds it where it
+    // will be drawn.
     layout()->activate();
 }
 
