@@ -696,7 +696,7 @@ void DayCountWindow::wireControls() {
 void DayCountWindow::showProblem(const QString &problem) {
     m_controls.dateProblem->setText(problem);
     m_controls.dateProblem->setVisible(!problem.isEmpty());
-    layout()->activate();
+    layOutAtOnce();
 }
 
 void DayCountWindow::applyTypedDate() {
@@ -737,10 +737,15 @@ void DayCountWindow::showDay(qint64 fixed) {
                              [fixed, position = day.position, todayFixed](int cell) {
                                  return gridDayName(fixed + cell - position, todayFixed);
                              });
-    // The texts take their new places at once rather than at the next turn of the event loop, so
-    // that whoever asks where a text lies right after (a screen reader, a test) finds it where it
-    // will be drawn.
-    layout()->activate();
+    layOutAtOnce();
+}
+
+// On a window on screen the texts take their new places at once rather than at the next turn of
+// the event loop, so that whoever asks where a text lies right after (a screen reader, a test)
+// finds it where it will be drawn. A window not yet shown is laid out once, as it is shown.
+void DayCountWindow::layOutAtOnce() {
+    if (isVisible())
+        layout()->activate();
 }
 
 void DayCountWindow::showSign(const DayInCount &day) {

@@ -65,6 +65,7 @@ class DayCountWindow : public QWidget {
     void layOutControls();
     void wireControls();
     QSize openingSize() const;
+    void layOutAtOnce();
     void showProblem(const QString &problem);
     void showSign(const DayInCount &day);
     void showClassicSign(const DayInCount &day);
