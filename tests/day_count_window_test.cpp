@@ -20,6 +20,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -79,12 +80,28 @@ class DayCountWindowTest : public WindowTest {
         QTest::mouseClick(control<QPushButton>(window, button), Qt::LeftButton);
     }
 
-    // What does not show whole on the days of `year` and of the last year, and after two refusals:
-    // every text within its control, and the date box from its first character.
+    // Gives the window `size`, as a person dragging its edge would, and lays it out anew.
+    static void resizeTo(QWidget *window, QSize size) {
+        window->resize(size);
+        QCoreApplication::processEvents();
+        window->layout()->activate();
+    }
+
+    // What does not show whole on the days of `year` and of the last year, and after two refusals,
+    // with the window at its least size: every text within its control, the date box from its
+    // first character, and the least size itself, which no day's texts may push further.
     static QStringList cutOverAYear(DayCountWindow *window, int year) {
         QStringList cut;
+        resizeTo(window, window->minimumSize());
+        const QSize least = window->size();
         const auto look = [&] {
             cut << unfitTexts(window);
+            if (window->size() != least)
+                cut << QStringLiteral("the window grew from %1 x %2 to %3 x %4")
+                           .arg(least.width())
+                           .arg(least.height())
+                           .arg(window->width())
+                           .arg(window->height());
             if (dateBox(window)->cursorPosition() != 0)
                 cut << QStringLiteral("txtDate \"%1\" shows from character %2")
                            .arg(dateBox(window)->text())
@@ -820,12 +837,108 @@ TEST_F(DayCountWindowTest, TheCellsTakeTheirNewDatesWhenTheCountTurnsOver) {
 
 // ---- Layout ----
 
-TEST_F(DayCountWindowTest, EveryControlLiesInsideTheWindow) {
+// What a 1280 x 800 screen leaves a window below a panel, with its title bar.
+const QSize Screen1280By800(1280, 800 - 48 - 40);
+
+// Sizes a person may give the window, from its least to a 1280 x 800 screen's whole.
+struct SizeCase {
+    const char *what;
+    std::function<QSize(const QWidget *window)> size;
+};
+
+const SizeCase sizes[] = {
+    {"its least size", [](const QWidget *window) { return window->minimumSize(); }},
+    {"the size it asks for", [](const QWidget *window) { return window->sizeHint(); }},
+    {"a whole 1280 x 800 screen", [](const QWidget *) { return Screen1280By800; }},
+    {"narrow and tall",
+     [](const QWidget *window) { return QSize(window->minimumWidth(), Screen1280By800.height()); }},
+    {"wide and low",
+     [](const QWidget *window) { return QSize(Screen1280By800.width(), window->minimumHeight()); }},
+};
+
+class WindowSize : public DayCountWindowTest, public testing::WithParamInterface<SizeCase> {
+  protected:
+    // The width and height of a cell, as one number.
+    static qreal cellShape(const CountGrid *count) {
+        const QRect cell = count->cellRect(CountGrid::Positions);
+        return qreal(cell.width()) / cell.height();
+    }
+};
+
+TEST_P(WindowSize, ShowsEveryControlWhole) {
+    for (Language language : {Language::English, Language::Spanish}) {
+        ScopedLanguage speaking(language);
+        DayCountWindow *window = open();
+        const QSize size = GetParam().size(window);
+        resizeTo(window, size);
+        SCOPED_TRACE(language == Language::Spanish ? "Spanish" : "English");
+        EXPECT_EQ(window->size(), size);
+        EXPECT_EQ(clippedControls(window), std::vector<std::string>());
+        EXPECT_EQ(overlappingControls(window), std::vector<std::string>());
+        EXPECT_EQ(unfitTexts(window), QStringList());
+        delete window;
+    }
+}
+
+// The count is as tall as the window lets it be, with cells of one shape at every size; the texts
+// take the width it leaves, up to the grid.
+TEST_P(WindowSize, TheCountGrowsWithTheWindowAndTheTextsTakeTheRest) {
     DayCountWindow *window = open();
-    EXPECT_EQ(clippedControls(window), std::vector<std::string>());
-    EXPECT_EQ(overlappingControls(window), std::vector<std::string>());
-    EXPECT_EQ(window->size(), QSize(800, 600));
-    EXPECT_EQ(crampedButtons(window), QStringList());
+    CountGrid *count = grid(window);
+    resizeTo(window, window->minimumSize());
+    const QSize least = count->size();
+    const qreal shape = cellShape(count);
+    const int textsWidth = control<QWidget>(window, "txtVeintena")->width();
+
+    resizeTo(window, GetParam().size(window));
+    EXPECT_GE(count->width(), least.width());
+    EXPECT_GE(count->height(), least.height());
+    EXPECT_NEAR(cellShape(count), shape, 0.05);
+    const QRect texts = control<QWidget>(window, "txtVeintena")->geometry();
+    const int edge = window->width() - count->geometry().right();
+    EXPECT_LE(edge, 12) << "the grid stands at the window's edge";
+    EXPECT_LE(count->x() - texts.right(), 12) << "the texts reach to the grid";
+    const int grown = window->width() - window->minimumWidth();
+    const int tallerBy = window->height() - window->minimumHeight();
+    if (tallerBy > 0 && grown > 0) {
+        EXPECT_GT(count->height(), least.height()) << "the grid takes the height";
+    }
+    if (grown > count->width() - least.width()) {
+        EXPECT_GT(texts.width(), textsWidth) << "the texts take the width the grid leaves";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DayCount, WindowSize, testing::ValuesIn(sizes), NamedAfterWhat());
+
+// A 1280 x 800 screen holds the window with a panel and a title bar, at the size it asks for and at
+// its least, in either language.
+TEST_F(DayCountWindowTest, FitsA1280By800Screen) {
+    for (Language language : {Language::English, Language::Spanish}) {
+        ScopedLanguage speaking(language);
+        DayCountWindow *window = open();
+        const QSize asked(window->sizeHint().width(),
+                          window->layout()->totalHeightForWidth(window->sizeHint().width()));
+        for (const QSize size : {asked, window->minimumSize(), window->size()}) {
+            EXPECT_LE(size.width(), Screen1280By800.width());
+            EXPECT_LE(size.height(), Screen1280By800.height());
+        }
+        delete window;
+    }
+}
+
+TEST_F(DayCountWindowTest, TabWalksTheDateTheCountTheTextsThenClose) {
+    DayCountWindow *window = open();
+    QWidget *widget = dateBox(window);
+    QStringList order{widget->objectName()};
+    for (int i = 0; i < 11; ++i) {
+        widget = widget->nextInFocusChain();
+        while (!(widget->focusPolicy() & Qt::TabFocus))
+            widget = widget->nextInFocusChain();
+        order << widget->objectName();
+    }
+    EXPECT_EQ(order, QStringList({"txtDate", "cmdPrevious", "cmdNext", "cmdToday", "grdCount",
+                                  "txtSign", "txtSignGod", "txtTrecena", "txtNightLord",
+                                  "txtVeintena", "cmdClose", "txtDate"}));
 }
 
 // Every sign, trecena, Lord of the Night and veintena, a Julian year's longest weekday line, and
@@ -955,11 +1068,10 @@ TEST_F(DayCountInSpanish, ReadsSpanishDatesAndExplainsInSpanish) {
                              "diciembre de 9999."));
 }
 
-// Spanish is longer than English; the window keeps its size, so every text must still fit, in a
+// Spanish is longer than English; at the window's least size every text must still fit, in a
 // Julian year and in a year of ours.
 TEST_F(DayCountInSpanish, EveryTextFitsOnAnyDayOfAYear) {
     DayCountWindow *window = open({1500, 1, 1});
-    EXPECT_EQ(window->size(), QSize(800, 600));
     for (int year : {1500, 2025})
         EXPECT_EQ(cutOverAYear(window, year).join(u'\n').toStdString(), "") << year;
 }

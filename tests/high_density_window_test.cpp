@@ -1,6 +1,8 @@
 // The result and the day-count window on a screen that scales by 2 (run with QT_SCALE_FACTOR=2):
 // every picture is drawn from its rendering at twice the size, and its box keeps its size in layout
-// units.
+// units, as does the day-count window, laid out afresh at that scale.
+#include "tests/support/fit.h"
+#include "tests/support/layout.h"
 #include "tests/support/readings.h"
 #include "tests/support/window_test.h"
 #include "ui/countgrid.h"
@@ -37,10 +39,20 @@ TEST_F(HighDensityWindowTest, TheDayCountDrawsItsSignAndItsGridAtTwiceTheSize) {
     auto *window = new DayCountWindow({2012, 12, 21});
     window->show();
 
-    const QPixmap sign = control<QLabel>(window, "picSign")->pixmap();
+    const QLabel *picture = control<QLabel>(window, "picSign");
+    const QPixmap sign = picture->pixmap();
     EXPECT_EQ(sign.devicePixelRatio(), 2.0);
     EXPECT_EQ(sign.deviceIndependentSize().toSize(), QSize(160, 128));
-    EXPECT_EQ(window->size(), QSize(800, 600)) << "the same layout units";
+    EXPECT_EQ(picture->size(), QSize(160, 128)) << "the same layout units";
+
+    // Measured in layout units, the window at its least shows every text whole, and a screen of
+    // 2560 x 1600 pixels holds it below a panel as one of 1280 x 800 does at scale 1.
+    window->resize(window->minimumSize());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(unfitTexts(window), QStringList());
+    EXPECT_EQ(clippedControls(window), std::vector<std::string>());
+    EXPECT_LE(window->minimumWidth(), 1280);
+    EXPECT_LE(window->minimumHeight(), 800 - 48 - 40);
 
     auto *grid = control<CountGrid>(window, "grdCount");
     const QPixmap drawn = grid->grab();

@@ -75,8 +75,8 @@ QStringList unfitOnEveryPage(QWidget *window) {
 
 class TextFitTest : public WindowTest, public testing::WithParamInterface<FitCase> {};
 
-// The windows keep the places the program has always given their controls; every caption, in
-// either language, must be whole within its control.
+// Every caption, in either language, must be whole within its control at the size its window
+// opens with.
 TEST_P(TextFitTest, EveryCaptionFitsItsControl) {
     ScopedLanguage language(GetParam().language);
     QWidget *window = GetParam().window->make();

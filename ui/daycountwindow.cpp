@@ -9,17 +9,23 @@
 #include "shell/platform.h"
 #include "ui/clipboardguard.h"
 #include "ui/countgrid.h"
-#include "ui/form.h"
 #include "ui/look.h"
 
+#include <QBoxLayout>
 #include <QDate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QShortcut>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTextDocument>
+#include <QtMath>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -27,87 +33,211 @@ namespace tonalmatic {
 
 namespace {
 
-constexpr int ClientWidth = 12000;
-constexpr int ClientHeight = 9000;
 constexpr int ReturnsShown = 3;
 constexpr int ShortestMonthName = 3; // "Dec" is enough to tell December from the rest
 
-QWidget *makeCountGrid(QWidget *parent) {
-    return new CountGrid(parent);
+// At its least the grid is as large as it always was, twenty rows of 27 pixels: room for a bold
+// "13" inside the marks of the day shown and of today. Larger, it keeps the shape of its cells.
+constexpr QSize LeastGrid(322, 546);
+// What the window asks for where the screen has room: a grid whose days read at a glance, and
+// texts wide enough for the longer lines of Spanish.
+constexpr int PreferredGridHeight = 600;
+constexpr int PreferredTextsWidth = 480;
+// Spacing in pixels at 96 dots per inch, as the window always had it.
+constexpr int WindowMargin = 8;
+constexpr int RowSpacing = 6;      // between the rows of texts, and between the texts and the grid
+constexpr int CaptionSpacing = 2;  // between a caption and the text box it heads
+constexpr int PictureSpacing = 8;  // between side-by-side parts: the picture, the two sign texts
+constexpr int SignLineSpacing = 7; // between the lines beside the sign's picture
+constexpr QSize SignPictureSize(160, 128);
+// The heights the window's buttons and date box have always had, taller than Qt's own.
+constexpr int ButtonHeight = 26;
+constexpr int DateBoxHeight = 24;
+// A title bar's height, which the screen must hold besides the window.
+constexpr int TitleBarRoom = 40;
+
+// The least number of lines each text box shows; the rest of the window's height is shared among
+// them in the proportion of these.
+constexpr int SignLines = 6;
+constexpr int TrecenaLines = 4;
+constexpr int NightLordLines = 3;
+constexpr int VeintenaLines = 3;
+
+int gridWidthFor(int height) {
+    return qRound(height * qreal(LeastGrid.width()) / LeastGrid.height());
 }
 
-std::vector<ControlSpec> controls() {
-    using K = ControlKind;
-    // clang-format off
-    return {
-        {"lblDate", K::Label, DayCountWindow::tr("&Date"), {120, 165, 540, 270}},
-        // Wide enough for the longest date the box shows, "30 de septiembre de 9999".
-        {"txtDate", K::TextBox, {}, {690, 120, 2400, 360}},
-        {"cmdPrevious", K::Button, DayCountWindow::tr("&Previous Day"), {3180, 105, 1380, 390}},
-        {"cmdNext", K::Button, DayCountWindow::tr("&Next Day"), {4650, 105, 1260, 390}},
-        {"cmdToday", K::Button, DayCountWindow::tr("&Today"), {6000, 105, 900, 390}},
-        {"grdCount", K::Custom, {}, {7050, 120, 4830, 8190}, nullptr, makeCountGrid},
-        {"lblDateProblem", K::Label, {}, {120, 570, 6780, 450}},
-        // The day and its sign
-        {"picSign", K::Picture, {}, {120, 1080, 2400, 1920}},
-        {"lblDay", K::Label, {}, {2640, 1080, 4260, 420}},
-        {"lblWeekday", K::Label, {}, {2640, 1530, 4260, 270}},
-        {"lblSignMeaning", K::Label, {}, {2640, 1830, 4260, 270}},
-        {"lblSignGod", K::Label, {}, {2640, 2130, 4260, 270}},
-        {"lblClassicSign", K::Label, {}, {2640, 2460, 4260, 540}},
-        {"txtSign", K::Description, {}, {120, 3090, 3330, 1380}},
-        {"txtSignGod", K::Description, {}, {3570, 3090, 3330, 1380}},
-        // The periods it falls in
-        {"lblTrecena", K::Label, {}, {120, 4560, 6780, 270}},
-        {"txtTrecena", K::Description, {}, {120, 4860, 6780, 900}},
-        {"lblNightLord", K::Label, {}, {120, 5850, 6780, 270}},
-        {"txtNightLord", K::Description, {}, {120, 6150, 6780, 780}},
-        {"lblYearDay", K::Label, {}, {120, 7020, 6780, 480}},
-        {"txtVeintena", K::Description, {}, {120, 7530, 6780, 780}},
-        // Along the bottom
-        {"lblReturns", K::Label, {}, {120, 8400, 10200, 510}},
-        {"cmdClose", K::Button, DayCountWindow::tr("&Close"), {10500, 8490, 1380, 390}},
-    };
-    // clang-format on
+int gridHeightFor(int width) {
+    return qRound(width * qreal(LeastGrid.height()) / LeastGrid.width());
 }
 
-// Labels say their own text; they are described here. Boxes and the picture are named.
-std::vector<AccessibleSpec> accessibleTexts() {
-    // clang-format off
-    return {
-        {"txtDate", DayCountWindow::tr("Date"), DayCountWindow::tr("Any date from the year 1 to 9999, as 21 December 2012 or 2012-12-21; Julian before 15 October 1582. Enter shows it.")},
-        {"lblDateProblem", {}, DayCountWindow::tr("Why the typed date cannot be shown")},
-        {"cmdPrevious", {}, DayCountWindow::tr("Shows the day before")},
-        {"cmdNext", {}, DayCountWindow::tr("Shows the day after")},
-        {"cmdToday", {}, DayCountWindow::tr("Shows today")},
-        {"grdCount", DayCountWindow::tr("The 260-day count"), DayCountWindow::tr("The 260 days of the count: a row for each of the twenty signs, a column for each twenty days. Right or Down: the next day; Left or Up: the day before; Page Down: thirteen days on; Page Up: thirteen days back.")},
-        {"picSign", DayCountWindow::tr("Picture of the day sign"), DayCountWindow::tr("The day sign as the codices paint it")},
-        {"lblDay", {}, DayCountWindow::tr("The day in the 260-day count")},
-        {"lblWeekday", {}, DayCountWindow::tr("The weekday and the date")},
-        {"lblSignMeaning", {}, DayCountWindow::tr("What the day sign means")},
-        {"lblSignGod", {}, DayCountWindow::tr("The patron of the day sign")},
-        {"lblClassicSign", {}, DayCountWindow::tr("The sign the reading window shows with the classic day signs")},
-        {"txtSign", DayCountWindow::tr("About the day sign"), DayCountWindow::tr("The traditional reading of the day sign")},
-        {"txtSignGod", DayCountWindow::tr("About the patron of the day sign"), DayCountWindow::tr("Who the patron of the day sign is")},
-        {"lblTrecena", {}, DayCountWindow::tr("The thirteen days the day falls in")},
-        {"txtTrecena", DayCountWindow::tr("About the trecena"), DayCountWindow::tr("The thirteen days the day falls in and the god who rules them")},
-        {"lblNightLord", {}, DayCountWindow::tr("The god who rules the night of the day")},
-        {"txtNightLord", DayCountWindow::tr("About the Lord of the Night"), DayCountWindow::tr("The god who rules the night of the day")},
-        {"lblYearDay", {}, DayCountWindow::tr("The day in the 365-day year")},
-        {"txtVeintena", DayCountWindow::tr("About the twenty days of the year"), DayCountWindow::tr("The twenty days of the 365-day year the day falls in, their feast and their gods")},
-        {"lblReturns", {}, DayCountWindow::tr("When the same day comes round again")},
-        {"cmdClose", {}, DayCountWindow::tr("Closes this window")},
-    };
-    // clang-format on
-}
+// The grid of the count beside the column of texts: the grid as tall as the room and as wide as
+// its cells' shape then asks, the texts in the width left over. Where that would leave the texts
+// narrower than their widest row, the grid gives up width and height together and keeps to the
+// top. A box layout cannot do this: it shares out width without regard to height.
+class CountBesideTexts final : public QLayout {
+  public:
+    CountBesideTexts(QLayout *texts, QWidget *grid) {
+        setContentsMargins(0, 0, 0, 0);
+        setSpacing(RowSpacing);
+        addChildLayout(texts);
+        m_texts = texts;
+        addChildWidget(grid);
+        m_grid = new QWidgetItem(grid);
+    }
 
-const ControlLook Looks[] = {
-    {"lblDay", {.pixelSize = 20, .bold = true}},
-    {"lblDateProblem", {.text = colours::Yellow}},
-    {"lblTrecena", {.bold = true}},
-    {"lblNightLord", {.bold = true}},
-    {"lblYearDay", {.bold = true}},
+    ~CountBesideTexts() override {
+        while (QLayoutItem *item = takeAt(0))
+            delete item;
+    }
+
+    // Nothing lies here but the texts and the grid it was made with.
+    void addItem(QLayoutItem *item) override { delete item; }
+
+    int count() const override { return int(parts().size()); }
+    QLayoutItem *itemAt(int index) const override { return parts().value(index); }
+
+    QLayoutItem *takeAt(int index) override {
+        QLayoutItem *item = parts().value(index);
+        if (item == m_texts)
+            m_texts = nullptr;
+        else if (item == m_grid)
+            m_grid = nullptr;
+        invalidate();
+        return item;
+    }
+
+    Qt::Orientations expandingDirections() const override { return Qt::Horizontal | Qt::Vertical; }
+
+    QSize minimumSize() const override {
+        const int width = leastTextsWidth();
+        return {width + spacing() + LeastGrid.width(),
+                std::max(LeastGrid.height(), textsHeight(width))};
+    }
+
+    QSize sizeHint() const override {
+        const int width = std::max(PreferredTextsWidth, leastTextsWidth());
+        const int height = std::max(PreferredGridHeight, textsHeight(width));
+        return {width + spacing() + gridWidthFor(height), height};
+    }
+
+    void setGeometry(const QRect &rect) override {
+        QLayout::setGeometry(rect);
+        if (!m_texts || !m_grid)
+            return;
+        const int room = rect.width() - spacing() - leastTextsWidth();
+        int height = rect.height();
+        int width = gridWidthFor(height);
+        if (width > room) {
+            width = std::max(0, room);
+            height = std::min(height, gridHeightFor(width));
+        }
+        m_grid->setGeometry(QRect(rect.right() + 1 - width, rect.top(), width, height));
+        m_texts->setGeometry(
+            QRect(rect.left(), rect.top(), rect.width() - width - spacing(), rect.height()));
+    }
+
+  private:
+    QList<QLayoutItem *> parts() const {
+        QList<QLayoutItem *> present;
+        for (QLayoutItem *part : {m_texts, m_grid})
+            if (part)
+                present << part;
+        return present;
+    }
+
+    int leastTextsWidth() const { return m_texts ? m_texts->minimumSize().width() : 0; }
+
+    // The height the texts need at `width`, every wrapped line whole.
+    int textsHeight(int width) const {
+        if (!m_texts)
+            return 0;
+        return m_texts->hasHeightForWidth() ? m_texts->minimumHeightForWidth(width)
+                                            : m_texts->minimumSize().height();
+    }
+
+    QLayoutItem *m_texts = nullptr;
+    QLayoutItem *m_grid = nullptr;
 };
+
+QLabel *label(QWidget *window, const char *name, const QString &text = {}) {
+    auto *made = new QLabel(text, window);
+    made->setObjectName(QLatin1String(name));
+    return made;
+}
+
+// Wraps its text within its place, from the top.
+QLabel *wrappingLabel(QWidget *window, const char *name) {
+    QLabel *wrapping = label(window, name);
+    wrapping->setWordWrap(true);
+    wrapping->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return wrapping;
+}
+
+// Takes its place in the layout when hidden too, so that the texts around it stay put.
+void keepPlaceWhenHidden(QWidget *widget) {
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
+}
+
+void showAtLeastLines(QLabel *label, int lines) {
+    label->setMinimumHeight(lines * label->fontMetrics().lineSpacing());
+}
+
+// Wide enough for its caption with the style's margin on both sides of it, where Qt's own size
+// allows for one.
+QPushButton *button(QWidget *window, const char *name, const QString &caption) {
+    auto *made = new QPushButton(caption, window);
+    made->setObjectName(QLatin1String(name));
+    const QStyle *style = made->style();
+    const int margins = 2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, made) +
+                        2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, made);
+    const QString shown = QString(caption).remove(QLatin1Char('&'));
+    made->setMinimumSize(
+        std::max(made->sizeHint().width(), made->fontMetrics().horizontalAdvance(shown) + margins),
+        ButtonHeight);
+    return made;
+}
+
+// Read-only, wrapped, scrolling text, as the other windows show their long texts.
+QPlainTextEdit *description(QWidget *window, const char *name) {
+    auto *box = new QPlainTextEdit(window);
+    box->setObjectName(QLatin1String(name));
+    box->setReadOnly(true);
+    box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    return box;
+}
+
+void showAtLeastLines(QPlainTextEdit *box, int lines) {
+    const int margins = qCeil(2 * box->document()->documentMargin()) + 2 * box->frameWidth();
+    box->setMinimumHeight(lines * box->fontMetrics().lineSpacing() + margins);
+}
+
+QVBoxLayout *column(int spacing) {
+    auto *layout = new QVBoxLayout;
+    layout->setSpacing(spacing);
+    return layout;
+}
+
+QHBoxLayout *row(int spacing) {
+    auto *layout = new QHBoxLayout;
+    layout->setSpacing(spacing);
+    return layout;
+}
+
+// Adds a caption and the text box it heads to the column of texts. The two stand in the column
+// itself, not in a layout of their own: a layout that holds a wrapping caption asks its column for
+// the room it would like as the least it can do with, and the column then squeezes its other rows.
+void addCaptioned(QVBoxLayout *texts, QLabel *caption, QPlainTextEdit *text, int stretch) {
+    texts->addSpacing(RowSpacing);
+    texts->addWidget(caption);
+    texts->addSpacing(CaptionSpacing);
+    texts->addWidget(text, stretch);
+}
 
 // Read through the window's translator when shown, in the language spoken then.
 const std::array<const char *, 7> WeekdayNames = {
@@ -164,6 +294,26 @@ QString withCapital(const QString &text) {
 
 QString dateText(qint64 fixed) {
     return dateText(historicalFromFixed(fixed));
+}
+
+// Wide enough for the widest date the box shows in the language spoken, as "30 de septiembre de
+// 9999", from its first character to its last, and a digit more, so that the date never seems to
+// touch the box's edge.
+int dateBoxWidth(const QLineEdit *box) {
+    constexpr int TextSideMargin = 2; // what QLineEdit keeps clear on either side of its text
+    const QFontMetrics metrics(box->font());
+    int widest = 0;
+    for (int month = 1; month <= 12; ++month)
+        widest =
+            std::max(widest, metrics.horizontalAdvance(dateText({LastHistoricalYear, month, 30})));
+    QStyleOptionFrame frame;
+    frame.initFrom(box);
+    frame.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, box);
+    const QMargins around = box->textMargins() + box->contentsMargins();
+    const int spare = metrics.horizontalAdvance(QLatin1Char('0'));
+    const QSize text(widest + spare + 2 * TextSideMargin + around.left() + around.right(),
+                     metrics.height());
+    return box->style()->sizeFromContents(QStyle::CT_LineEdit, &frame, text, box).width();
 }
 
 // Fixed day 1 was a Monday. Within a line, as a screen reader says it after the day.
@@ -346,52 +496,184 @@ void showText(QPlainTextEdit *box, QString text) {
 
 } // namespace
 
-DayCountWindow::Controls DayCountWindow::findControls() const {
-    return {
-        .date = control<QLineEdit>(this, "txtDate"),
-        .dateLabel = control<QLabel>(this, "lblDate"),
-        .dateProblem = control<QLabel>(this, "lblDateProblem"),
-        .previous = control<QPushButton>(this, "cmdPrevious"),
-        .next = control<QPushButton>(this, "cmdNext"),
-        .today = control<QPushButton>(this, "cmdToday"),
-        .close = control<QPushButton>(this, "cmdClose"),
-        .day = control<QLabel>(this, "lblDay"),
-        .weekday = control<QLabel>(this, "lblWeekday"),
-        .signPicture = control<QLabel>(this, "picSign"),
-        .signMeaning = control<QLabel>(this, "lblSignMeaning"),
-        .sign = control<QPlainTextEdit>(this, "txtSign"),
-        .signGod = control<QLabel>(this, "lblSignGod"),
-        .signGodText = control<QPlainTextEdit>(this, "txtSignGod"),
-        .classicSign = control<QLabel>(this, "lblClassicSign"),
-        .trecena = control<QLabel>(this, "lblTrecena"),
-        .trecenaText = control<QPlainTextEdit>(this, "txtTrecena"),
-        .nightLord = control<QLabel>(this, "lblNightLord"),
-        .nightLordText = control<QPlainTextEdit>(this, "txtNightLord"),
-        .yearDay = control<QLabel>(this, "lblYearDay"),
-        .veintenaText = control<QPlainTextEdit>(this, "txtVeintena"),
-        .returns = control<QLabel>(this, "lblReturns"),
-        .grid = control<CountGrid>(this, "grdCount"),
-    };
-}
-
 DayCountWindow::DayCountWindow(const HistoricalDate &date, QWidget *parent) : QWidget(parent) {
-    makeWindow(this, {.name = "frmDayCount",
-                      .type = Qt::Window,
-                      .clientWidth = ClientWidth,
-                      .clientHeight = ClientHeight,
-                      .extraButtons = Qt::WindowMinimizeButtonHint,
-                      .description = tr("One day in the Aztec calendars"),
-                      .controls = controls(),
-                      .spoken = accessibleTexts()});
+    setObjectName(QStringLiteral("frmDayCount"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowMaximizeButtonHint);
+    // Before the controls are made, so that they measure themselves in the window's typeface.
+    prepareWindow(this);
     setWindowTitle(tr("The Day in Its Count"));
-    m_controls = findControls();
-    applyLooks(this, Looks);
+    makeControls();
+    describeControls();
+    styleControls();
+    layOutControls();
     m_controls.grid->setSignPictures(signPicturePaths());
     m_controls.grid->setSignNames(signNames());
     wireControls();
     showDay(fixedFromHistorical(date));
+    resize(openingSize());
     // The count takes the keyboard, so the arrow keys walk it at once; Alt+D reaches the date.
     m_controls.grid->setFocus();
+}
+
+// Made in the order Tab walks them.
+void DayCountWindow::makeControls() {
+    Controls &c = m_controls;
+    c.dateLabel = label(this, "lblDate", tr("&Date"));
+    c.date = new QLineEdit(this);
+    c.date->setObjectName(QStringLiteral("txtDate"));
+    c.previous = button(this, "cmdPrevious", tr("&Previous Day"));
+    c.next = button(this, "cmdNext", tr("&Next Day"));
+    c.today = button(this, "cmdToday", tr("&Today"));
+    c.grid = new CountGrid(this);
+    c.grid->setObjectName(QStringLiteral("grdCount"));
+    c.dateProblem = wrappingLabel(this, "lblDateProblem");
+    // The day and its sign
+    c.signPicture = label(this, "picSign");
+    c.day = wrappingLabel(this, "lblDay");
+    c.weekday = wrappingLabel(this, "lblWeekday");
+    c.signMeaning = wrappingLabel(this, "lblSignMeaning");
+    c.signGod = wrappingLabel(this, "lblSignGod");
+    c.classicSign = wrappingLabel(this, "lblClassicSign");
+    c.sign = description(this, "txtSign");
+    c.signGodText = description(this, "txtSignGod");
+    // The periods it falls in
+    c.trecena = wrappingLabel(this, "lblTrecena");
+    c.trecenaText = description(this, "txtTrecena");
+    c.nightLord = wrappingLabel(this, "lblNightLord");
+    c.nightLordText = description(this, "txtNightLord");
+    c.yearDay = wrappingLabel(this, "lblYearDay");
+    c.veintenaText = description(this, "txtVeintena");
+    // Along the bottom
+    c.returns = wrappingLabel(this, "lblReturns");
+    c.close = button(this, "cmdClose", tr("&Close"));
+}
+
+// Labels say their own text; they are described here. Boxes and the picture are named.
+void DayCountWindow::describeControls() {
+    const Controls &c = m_controls;
+    setAccessibleDescription(tr("One day in the Aztec calendars"));
+    const auto describe = [](QWidget *control, const QString &name, const QString &description) {
+        if (!name.isEmpty())
+            control->setAccessibleName(name);
+        control->setAccessibleDescription(description);
+    };
+    // clang-format off
+    describe(c.date, tr("Date"), tr("Any date from the year 1 to 9999, as 21 December 2012 or 2012-12-21; Julian before 15 October 1582. Enter shows it."));
+    describe(c.dateProblem, {}, tr("Why the typed date cannot be shown"));
+    describe(c.previous, {}, tr("Shows the day before"));
+    describe(c.next, {}, tr("Shows the day after"));
+    describe(c.today, {}, tr("Shows today"));
+    describe(c.grid, tr("The 260-day count"), tr("The 260 days of the count: a row for each of the twenty signs, a column for each twenty days. Right or Down: the next day; Left or Up: the day before; Page Down: thirteen days on; Page Up: thirteen days back."));
+    describe(c.signPicture, tr("Picture of the day sign"), tr("The day sign as the codices paint it"));
+    describe(c.day, {}, tr("The day in the 260-day count"));
+    describe(c.weekday, {}, tr("The weekday and the date"));
+    describe(c.signMeaning, {}, tr("What the day sign means"));
+    describe(c.signGod, {}, tr("The patron of the day sign"));
+    describe(c.classicSign, {}, tr("The sign the reading window shows with the classic day signs"));
+    describe(c.sign, tr("About the day sign"), tr("The traditional reading of the day sign"));
+    describe(c.signGodText, tr("About the patron of the day sign"), tr("Who the patron of the day sign is"));
+    describe(c.trecena, {}, tr("The thirteen days the day falls in"));
+    describe(c.trecenaText, tr("About the trecena"), tr("The thirteen days the day falls in and the god who rules them"));
+    describe(c.nightLord, {}, tr("The god who rules the night of the day"));
+    describe(c.nightLordText, tr("About the Lord of the Night"), tr("The god who rules the night of the day"));
+    describe(c.yearDay, {}, tr("The day in the 365-day year"));
+    describe(c.veintenaText, tr("About the twenty days of the year"), tr("The twenty days of the 365-day year the day falls in, their feast and their gods"));
+    describe(c.returns, {}, tr("When the same day comes round again"));
+    describe(c.close, {}, tr("Closes this window"));
+    // clang-format on
+}
+
+void DayCountWindow::styleControls() {
+    const Controls &c = m_controls;
+    applyLook(c.day, {.pixelSize = 20, .bold = true});
+    applyLook(c.dateProblem, {.text = colours::Yellow});
+    for (QLabel *caption : {c.trecena, c.nightLord, c.yearDay})
+        applyLook(caption, {.bold = true});
+}
+
+// The texts in a column on the left, the grid of the count on the right, and what comes round
+// again along the bottom; a larger window gives the grid its height and the texts the width that
+// is left, shared out among the text boxes.
+void DayCountWindow::layOutControls() {
+    const Controls &c = m_controls;
+    c.date->setFixedSize(dateBoxWidth(c.date), DateBoxHeight);
+    c.signPicture->setFixedSize(SignPictureSize);
+    // The reasons for a refusal and the classic sign come and go; the texts keep their places.
+    for (QLabel *comingAndGoing : {c.dateProblem, c.classicSign}) {
+        keepPlaceWhenHidden(comingAndGoing);
+        showAtLeastLines(comingAndGoing, 2);
+    }
+    showAtLeastLines(c.returns, 2);
+    showAtLeastLines(c.sign, SignLines);
+    showAtLeastLines(c.signGodText, SignLines);
+    showAtLeastLines(c.trecenaText, TrecenaLines);
+    showAtLeastLines(c.nightLordText, NightLordLines);
+    showAtLeastLines(c.veintenaText, VeintenaLines);
+
+    QHBoxLayout *dateRow = row(RowSpacing);
+    dateRow->addWidget(c.dateLabel);
+    dateRow->addWidget(c.date);
+    for (QPushButton *step : {c.previous, c.next, c.today})
+        dateRow->addWidget(step);
+    dateRow->addStretch(1);
+
+    QVBoxLayout *signLines = column(SignLineSpacing);
+    for (QLabel *line : {c.day, c.weekday, c.signMeaning, c.signGod, c.classicSign})
+        signLines->addWidget(line);
+    signLines->addStretch(1);
+    QHBoxLayout *signRow = row(PictureSpacing);
+    signRow->addWidget(c.signPicture, 0, Qt::AlignTop);
+    signRow->addLayout(signLines, 1);
+
+    QHBoxLayout *aboutSign = row(PictureSpacing);
+    aboutSign->addWidget(c.sign, 1);
+    aboutSign->addWidget(c.signGodText, 1);
+
+    // The text boxes stretch: each gets at least its least lines, and what room is left over is
+    // shared out in the proportion of those.
+    QVBoxLayout *texts = column(0);
+    texts->addLayout(dateRow);
+    texts->addSpacing(RowSpacing);
+    texts->addWidget(c.dateProblem);
+    texts->addSpacing(RowSpacing);
+    texts->addLayout(signRow);
+    texts->addSpacing(RowSpacing);
+    texts->addLayout(aboutSign, SignLines);
+    addCaptioned(texts, c.trecena, c.trecenaText, TrecenaLines);
+    addCaptioned(texts, c.nightLord, c.nightLordText, NightLordLines);
+    addCaptioned(texts, c.yearDay, c.veintenaText, VeintenaLines);
+
+    QHBoxLayout *foot = row(2 * RowSpacing);
+    foot->addWidget(c.returns, 1);
+    foot->addWidget(c.close);
+
+    auto *window = new QVBoxLayout(this);
+    window->setContentsMargins(WindowMargin, WindowMargin, WindowMargin, WindowMargin);
+    window->setSpacing(RowSpacing);
+    window->addLayout(new CountBesideTexts(texts, c.grid), 1);
+    window->addLayout(foot);
+
+    // Tab walks the date, its buttons, the count, the texts as they are read, then Close.
+    QWidget *const order[] = {c.date,          c.previous,     c.next,        c.today,
+                              c.grid,          c.sign,         c.signGodText, c.trecenaText,
+                              c.nightLordText, c.veintenaText, c.close};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+// As large as the window asks where the screen has room for it and a title bar, and never smaller
+// than the least size at which everything shows whole.
+QSize DayCountWindow::openingSize() const {
+    QLayout *window = layout();
+    QSize size = window->totalSizeHint();
+    if (window->hasHeightForWidth())
+        size.setHeight(window->totalHeightForWidth(size.width()));
+    if (const QScreen *shownOn = screen())
+        size = size.boundedTo(shownOn->availableGeometry().size() - QSize(0, TitleBarRoom));
+    return size.expandedTo(window->totalMinimumSize());
 }
 
 void DayCountWindow::wireControls() {
@@ -414,6 +696,7 @@ void DayCountWindow::wireControls() {
 void DayCountWindow::showProblem(const QString &problem) {
     m_controls.dateProblem->setText(problem);
     m_controls.dateProblem->setVisible(!problem.isEmpty());
+    layOutAtOnce();
 }
 
 void DayCountWindow::applyTypedDate() {
@@ -454,6 +737,15 @@ void DayCountWindow::showDay(qint64 fixed) {
                              [fixed, position = day.position, todayFixed](int cell) {
                                  return gridDayName(fixed + cell - position, todayFixed);
                              });
+    layOutAtOnce();
+}
+
+// On a window on screen the texts take their new places at once rather than at the next turn of
+// the event loop, so that whoever asks where a text lies right after (a screen reader, a test)
+// finds it where it will be drawn. A window not yet shown is laid out once, as it is shown.
+void DayCountWindow::layOutAtOnce() {
+    if (isVisible())
+        layout()->activate();
 }
 
 void DayCountWindow::showSign(const DayInCount &day) {

@@ -15,7 +15,8 @@ class CountGrid;
 
 // One day of any year from 1 to 9999 in the Aztec calendars: its day in the 260-day count with
 // the sign's reading, its trecena, the Lord of its night, its place in the 365-day year, when it
-// comes round again, and the whole count laid out as the codices paint it.
+// comes round again, and the whole count laid out as the codices paint it. The window can be made
+// larger: the count grows with it, the texts beside it take what is left.
 class DayCountWindow : public QWidget {
     Q_OBJECT
   public:
@@ -31,7 +32,7 @@ class DayCountWindow : public QWidget {
     void applyTypedDate();
 
   private:
-    // The controls the window works with, found once it is made.
+    // The controls the window works with, made with it.
     struct Controls {
         QLineEdit *date = nullptr;
         QLabel *dateLabel = nullptr;
@@ -58,8 +59,13 @@ class DayCountWindow : public QWidget {
         CountGrid *grid = nullptr;
     };
 
-    Controls findControls() const;
+    void makeControls();
+    void describeControls();
+    void styleControls();
+    void layOutControls();
     void wireControls();
+    QSize openingSize() const;
+    void layOutAtOnce();
     void showProblem(const QString &problem);
     void showSign(const DayInCount &day);
     void showClassicSign(const DayInCount &day);
