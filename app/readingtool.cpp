@@ -80,8 +80,8 @@ QJsonObject toJson(const Reading &reading, int countPosition, const DayInCount &
         {"Veintena", veintenaName(day.veintena)},
         {"VeintenaDay", day.dayOfVeintena},
         {"YearName", dayName(day.yearNumber, day.yearSign)},
-        {"NextReturn", isoDate(historicalFromFixed(day.fixed + TonalpohualliLength))},
-        {"DaysUntilNextReturn", TonalpohualliLength},
+        {"NextReturn", isoDate(historicalFromFixed(day.fixed + CountLength))},
+        {"DaysUntilNextReturn", CountLength},
     };
 }
 

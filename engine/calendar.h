@@ -10,9 +10,11 @@ namespace tonalmatic {
 
 inline constexpr int FirstYear = 1900;
 inline constexpr int LastYear = 2016;
+// The days of the 260-day count (the tonalpohualli): thirteen numbers with twenty signs.
 inline constexpr int CountLength = 260;
 inline constexpr int DayNumberCount = 13;
 inline constexpr int DayNameCount = 20;
+static_assert(CountLength == DayNumberCount * DayNameCount);
 
 // Offset of 1 March of each year 1900..2016 in the 260-day count. From one 1 March to the next
 // there are 365 days (105 modulo 260), one more when the February in between has a 29th day.

@@ -91,7 +91,7 @@ static_assert(VeintenaCatalogueRows == VeintenaCount + 1); // and the nemontemi
 
 int positionOf(qint64 fixed) {
     return static_cast<int>(
-               floorMod(fixed - CasoCorrelation + CorrelationPosition - 1, TonalpohualliLength)) +
+               floorMod(fixed - CasoCorrelation + CorrelationPosition - 1, CountLength)) +
            1;
 }
 
@@ -124,6 +124,10 @@ qint64 fixedFromHistorical(const HistoricalDate &date) {
 
 bool isJulianDay(qint64 fixed) {
     return fixed < ReformDay;
+}
+
+int weekdayOf(qint64 fixed) {
+    return QDate::fromJulianDay(fixed + JulianDayOfFixedZero).dayOfWeek();
 }
 
 HistoricalDate historicalFromFixed(qint64 fixed) {
@@ -210,7 +214,7 @@ int classicCountPosition(int tonalpohualliPosition) {
     // The classic count opens at 8 Chuen, the day with number 8 and Chuen's place in the twenty,
     // Ozomatli's (sign 10): 8 Ozomatli is position 151 from 1 Cipactli.
     constexpr int ClassicStart = 151;
-    return (tonalpohualliPosition - ClassicStart + TonalpohualliLength) % TonalpohualliLength + 1;
+    return (tonalpohualliPosition - ClassicStart + CountLength) % CountLength + 1;
 }
 
 } // namespace tonalmatic

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/calendar.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -13,7 +15,6 @@ namespace tonalmatic {
 
 inline constexpr int FirstHistoricalYear = 1;
 inline constexpr int LastHistoricalYear = 9999;
-inline constexpr int TonalpohualliLength = 260;
 inline constexpr int TrecenaCount = 20;
 inline constexpr int LordOfNightCount = 9;
 inline constexpr int VeintenaCount = 18;
@@ -45,6 +46,8 @@ qint64 fixedFromHistorical(const HistoricalDate &date);
 HistoricalDate historicalFromFixed(qint64 fixed);
 // Whether the day falls before 15 October 1582, so that its date is written in the Julian calendar.
 bool isJulianDay(qint64 fixed);
+// The day of the week, 1 for Monday to 7 for Sunday, as Qt numbers them (Qt::DayOfWeek).
+int weekdayOf(qint64 fixed);
 
 // A day in the 260-day count (tonalpohualli) and in the 365-day year (xiuhpohualli).
 struct DayInCount {

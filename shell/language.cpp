@@ -86,4 +86,8 @@ void useLanguage(Language language) {
     setTextLanguage(language);
 }
 
+QLocale localeSpoken() {
+    return QLocale(rowOf(textLanguage()).locale);
+}
+
 } // namespace tonalmatic

@@ -275,9 +275,9 @@ TEST(DayCount, AgreesWithTheClassicTableOnEveryDateFrom1900To2016) {
 
 TEST(DayCount, TrecenasAndLordsOfTheNightFollowThePosition) {
     const qint64 oneCipactli = fixedFromHistorical({2012, 12, 21}) - 159;
-    for (int step = 0; step < 2 * TonalpohualliLength; ++step) {
+    for (int step = 0; step < 2 * CountLength; ++step) {
         const DayInCount day = dayInCount(oneCipactli + step);
-        const int place = step % TonalpohualliLength;
+        const int place = step % CountLength;
         EXPECT_EQ(day.position, place + 1);
         EXPECT_EQ(day.trecena, place / 13);
         EXPECT_EQ(day.lordOfNight, place % 9);

@@ -15,8 +15,7 @@ namespace tonalmatic {
 
 namespace {
 
-constexpr int CountLength = CountGrid::Positions;
-constexpr int DaysInTrecena = 13;
+constexpr int DaysInTrecena = DayNumberCount;
 // A sign's picture is a fifth wider than it is high.
 constexpr qreal PictureAspect = 1.25;
 

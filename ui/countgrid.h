@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/calendar.h"
+
 #include <QPixmap>
 #include <QStringList>
 #include <QWidget>
@@ -18,9 +20,10 @@ namespace tonalmatic {
 class CountGrid : public QWidget {
     Q_OBJECT
   public:
-    static constexpr int Rows = 20;
-    static constexpr int Columns = 13;
-    static constexpr int Positions = Rows * Columns;
+    static constexpr int Rows = DayNameCount;
+    static constexpr int Columns = DayNumberCount;
+    static constexpr int Positions = CountLength;
+    static_assert(Rows * Columns == Positions);
 
     // A day of the count as a screen reader says it, by its position 1..260 in the grid.
     using DayNamer = std::function<QString(int position)>;

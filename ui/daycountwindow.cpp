@@ -6,6 +6,7 @@
 #include "engine/reading.h"
 #include "resources/imagelists.h"
 #include "shell/daysignchoice.h"
+#include "shell/language.h"
 #include "shell/platform.h"
 #include "ui/clipboardguard.h"
 #include "ui/countgrid.h"
@@ -239,16 +240,6 @@ void addCaptioned(QVBoxLayout *texts, QLabel *caption, QPlainTextEdit *text, int
     texts->addWidget(text, stretch);
 }
 
-// Read through the window's translator when shown, in the language spoken then.
-const std::array<const char *, 7> WeekdayNames = {
-    QT_TRANSLATE_NOOP("tonalmatic::DayCountWindow", "Sunday"),
-    QT_TRANSLATE_NOOP("tonalmatic::DayCountWindow", "Monday"),
-    QT_TRANSLATE_NOOP("tonalmatic::DayCountWindow", "Tuesday"),
-    QT_TRANSLATE_NOOP("tonalmatic::DayCountWindow", "Wednesday"),
-    QT_TRANSLATE_NOOP("tonalmatic::DayCountWindow", "Thursday"),
-    QT_TRANSLATE_NOOP("tonalmatic::DayCountWindow", "Friday"),
-    QT_TRANSLATE_NOOP("tonalmatic::DayCountWindow", "Saturday")};
-
 const std::array<const char *, LordOfNightCount> LordOrdinals = {
     QT_TRANSLATE_NOOP("tonalmatic::DayCountWindow", "first"),
     QT_TRANSLATE_NOOP("tonalmatic::DayCountWindow", "second"),
@@ -316,11 +307,11 @@ int dateBoxWidth(const QLineEdit *box) {
     return box->style()->sizeFromContents(QStyle::CT_LineEdit, &frame, text, box).width();
 }
 
-// Fixed day 1 was a Monday. Within a line, as a screen reader says it after the day.
+// Within a line, as a screen reader says it after the day: Spanish writes its weekdays small.
 QString weekdayText(qint64 fixed) {
-    const int weekday = int(((fixed % 7) + 7) % 7);
+    const QString weekday = localeSpoken().dayName(weekdayOf(fixed), QLocale::LongFormat);
     QString text = DayCountWindow::tr("%1 %2", "the name of a weekday, then a date")
-                       .arg(DayCountWindow::tr(WeekdayNames[weekday]), dateText(fixed));
+                       .arg(weekday, dateText(fixed));
     if (isJulianDay(fixed))
         return DayCountWindow::tr("%1 (Julian)", "a date in the Julian calendar").arg(text);
     return text;
@@ -437,14 +428,14 @@ QString returnsPattern(qsizetype dates) {
 QString returnsText(const DayInCount &day) {
     QStringList dates;
     for (int turn = 1; turn <= ReturnsShown; ++turn)
-        if (const qint64 again = day.fixed + qint64(turn) * TonalpohualliLength; again <= lastDay())
+        if (const qint64 again = day.fixed + qint64(turn) * CountLength; again <= lastDay())
             dates << dateText(again);
     if (dates.isEmpty())
         return DayCountWindow::tr("%1 does not come round again before 31 December %2")
             .arg(dayText(day))
             .arg(LastHistoricalYear);
     QString text =
-        returnsPattern(dates.size()).arg(dayText(day), dates.takeFirst()).arg(TonalpohualliLength);
+        returnsPattern(dates.size()).arg(dayText(day), dates.takeFirst()).arg(CountLength);
     for (const QString &date : dates)
         text = text.arg(date);
     return text;
