@@ -41,15 +41,19 @@ QString fullBranding() {
 
 } // namespace linkDescriptions
 
+void wireBrandLinks(const BrandLinks &links) {
+    wire(links.forum, OpenHomePage, linkDescriptions::forum());
+    wire(links.coBrand, OpenCoBrandingPage, linkDescriptions::coBranding());
+    wire(links.fullBrand, OpenFullBrandingPage, linkDescriptions::fullBranding());
+}
+
 BrandLinks wireBrandLinks(QWidget *window) {
     const BrandLinks links = {
         control<LinkLabel>(window, "Label14"),
         control<LinkLabel>(window, "lblCobrand"),
         control<LinkLabel>(window, "lblFullBrand"),
     };
-    wire(links.forum, OpenHomePage, linkDescriptions::forum());
-    wire(links.coBrand, OpenCoBrandingPage, linkDescriptions::coBranding());
-    wire(links.fullBrand, OpenFullBrandingPage, linkDescriptions::fullBranding());
+    wireBrandLinks(links);
     return links;
 }
 

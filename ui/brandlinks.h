@@ -25,8 +25,10 @@ struct BrandLinks {
     LinkLabel *fullBrand = nullptr; // lblFullBrand
 };
 
-// Finds the three links of `window`, has their clicks open the maker's pages and tells a screen
-// reader where each leads.
+// Has the clicks of the three links open the maker's pages and tells a screen reader where each
+// leads.
+void wireBrandLinks(const BrandLinks &links);
+// The same for the links of a window laid out from a table, found by their names.
 BrandLinks wireBrandLinks(QWidget *window);
 
 } // namespace tonalmatic

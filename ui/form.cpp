@@ -17,6 +17,8 @@
 #include <QTabBar>
 #include <QTextEdit>
 
+#include <vector>
+
 namespace tonalmatic {
 
 namespace {
@@ -27,22 +29,16 @@ QLabel *wrappingLabel(QLabel *label) {
     return label;
 }
 
-// What each kind looks like before its window's own styling table, if any, changes it.
-const Look LinkLook = {.text = colours::Link};
-// Opaque, so that of two labels in one place only the front one shows.
-const Look BrandLook = {.text = colours::Text, .background = colours::BrandBackground};
-const Look OutlineLook = {.text = colours::Outline};
-
 LinkLabel *linkLabel(const QString &caption, QWidget *parent) {
     auto *label = new LinkLabel(caption, parent);
-    applyLook(label, LinkLook);
+    applyLook(label, looks::Link);
     wrappingLabel(label);
     return label;
 }
 
 LinkLabel *brandLabel(const QString &caption, QWidget *parent) {
     auto *label = new LinkLabel(caption, parent);
-    applyLook(label, BrandLook);
+    applyLook(label, looks::Brand);
     wrappingLabel(label);
     label->setMargin(2);
     return label;
@@ -52,7 +48,7 @@ QFrame *outline(QFrame::Shape shape, QWidget *parent) {
     auto *frame = new QFrame(parent);
     frame->setFrameShape(shape);
     frame->setFrameShadow(QFrame::Plain);
-    applyLook(frame, OutlineLook);
+    applyLook(frame, looks::Outline);
     return frame;
 }
 
@@ -212,34 +208,18 @@ void describeForScreenReaders(const QWidget *window, std::span<const AccessibleS
 }
 
 void applyLooks(QWidget *window, std::span<const ControlLook> table) {
-    const auto hasLookOfItsOwn = [table](const QWidget *widget) {
-        return std::any_of(table.begin(), table.end(), [widget](const ControlLook &row) {
-            return widget->objectName() == QLatin1String(row.name);
-        });
-    };
+    std::vector<WidgetLook> rows;
+    rows.reserve(table.size());
     for (const ControlLook &row : table)
-        applyLook(control<QWidget>(window, row.name), row.look);
-    QFont plain = window->font();
-    plain.setBold(false);
-    plain.setUnderline(false);
-    for (const ControlLook &row : table) {
-        if (!row.look.captionOnly)
-            continue;
-        for (QWidget *child : control<QWidget>(window, row.name)
-                                  ->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
-            if (!hasLookOfItsOwn(child))
-                child->setFont(plain);
-    }
+        rows.push_back({control<QWidget>(window, row.name), row.look});
+    tonalmatic::applyLooks(rows);
 }
 
 void makeWindow(QWidget *window, const WindowSpec &plan, QWidget *client) {
     window->setObjectName(QString::fromLatin1(plan.name));
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowFlags(plan.type | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint | plan.extraButtons);
+    frameWindow(window, plan.type, plan.extraButtons);
     if (plan.modality != Qt::NonModal)
         window->setWindowModality(plan.modality);
-    prepareWindow(window);
     if (!client)
         client = window;
     client->setFixedSize(pixelSize(plan.clientWidth, plan.clientHeight));
