@@ -2,8 +2,6 @@
 
 #include <QString>
 
-class QWidget;
-
 namespace tonalmatic {
 
 class LinkLabel;
@@ -28,7 +26,5 @@ struct BrandLinks {
 // Has the clicks of the three links open the maker's pages and tells a screen reader where each
 // leads.
 void wireBrandLinks(const BrandLinks &links);
-// The same for the links of a window laid out from a table, found by their names.
-BrandLinks wireBrandLinks(QWidget *window);
 
 } // namespace tonalmatic
