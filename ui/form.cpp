@@ -1,12 +1,7 @@
 #include "ui/form.h"
 
-#include "ui/linklabel.h"
 #include "ui/look.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QFrame>
-#include <QGroupBox>
 #include <QGuiApplication>
 #include <QHash>
 #include <QLabel>
@@ -14,8 +9,6 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTabBar>
-#include <QTextEdit>
 
 #include <vector>
 
@@ -29,29 +22,6 @@ QLabel *wrappingLabel(QLabel *label) {
     return label;
 }
 
-LinkLabel *linkLabel(const QString &caption, QWidget *parent) {
-    auto *label = new LinkLabel(caption, parent);
-    applyLook(label, looks::Link);
-    wrappingLabel(label);
-    return label;
-}
-
-LinkLabel *brandLabel(const QString &caption, QWidget *parent) {
-    auto *label = new LinkLabel(caption, parent);
-    applyLook(label, looks::Brand);
-    wrappingLabel(label);
-    label->setMargin(2);
-    return label;
-}
-
-QFrame *outline(QFrame::Shape shape, QWidget *parent) {
-    auto *frame = new QFrame(parent);
-    frame->setFrameShape(shape);
-    frame->setFrameShadow(QFrame::Plain);
-    applyLook(frame, looks::Outline);
-    return frame;
-}
-
 QPlainTextEdit *description(QWidget *parent) {
     auto *box = new QPlainTextEdit(parent);
     box->setReadOnly(true);
@@ -59,27 +29,6 @@ QPlainTextEdit *description(QWidget *parent) {
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    return box;
-}
-
-QTextEdit *richText(QWidget *parent) {
-    auto *box = new QTextEdit(parent);
-    box->setReadOnly(true);
-    box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Window-coloured like any document, whatever the window around it.
-    box->setPalette(QGuiApplication::palette());
-    return box;
-}
-
-QPlainTextEdit *multiLineTextBox(const QString &text, QWidget *parent) {
-    auto *box = new QPlainTextEdit(text, parent);
-    // Like a one-line box, it never takes Tab: Tab and Shift+Tab move on to the next control,
-    // or a box that lies out of sight would keep the keyboard for good.
-    box->setTabChangesFocus(true);
-    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return box;
 }
 
@@ -93,52 +42,18 @@ QWidget *create(const ControlSpec &entry, QWidget *parent) {
     switch (entry.kind) {
     case ControlKind::Label:
         return wrappingLabel(new QLabel(entry.caption, parent));
-    case ControlKind::FitLabel:
-        return new QLabel(entry.caption, parent);
-    case ControlKind::LinkLabel:
-        return linkLabel(entry.caption, parent);
-    case ControlKind::BrandLabel:
-        return brandLabel(entry.caption, parent);
     case ControlKind::Button:
         return new QPushButton(entry.caption, parent);
     case ControlKind::TextBox:
         return new QLineEdit(entry.caption, parent);
-    case ControlKind::ChoiceList:
-        return new QComboBox(parent);
-    case ControlKind::GroupBox:
-        return new QGroupBox(entry.caption, parent);
-    case ControlKind::Frame:
-        return new QFrame(parent);
-    case ControlKind::Rectangle:
-        return outline(QFrame::Box, parent);
-    case ControlKind::Line:
-        return outline(QFrame::HLine, parent);
     case ControlKind::Picture:
         return new QLabel(parent);
     case ControlKind::Description:
         return description(parent);
-    case ControlKind::RichText:
-        return richText(parent);
-    case ControlKind::TabStrip:
-        return new QTabBar(parent);
-    case ControlKind::CheckBox:
-        return new QCheckBox(entry.caption, parent);
-    case ControlKind::MultiLineTextBox:
-        return multiLineTextBox(entry.caption, parent);
     case ControlKind::Custom:
         return custom(entry, parent);
     }
     return nullptr;
-}
-
-void place(QWidget *widget, const ControlSpec &entry) {
-    const QRect rect = entry.place.toPixels();
-    if (entry.kind == ControlKind::FitLabel) {
-        widget->move(rect.topLeft());
-        widget->adjustSize();
-    } else {
-        widget->setGeometry(rect);
-    }
 }
 
 } // namespace
@@ -160,7 +75,7 @@ void buildForm(QWidget *client, std::span<const ControlSpec> controls) {
         QWidget *parent = entry.container ? control<QWidget>(client, entry.container) : client;
         QWidget *widget = create(entry, parent);
         widget->setObjectName(QString::fromLatin1(entry.name));
-        place(widget, entry);
+        widget->setGeometry(entry.place.toPixels());
     }
 }
 
@@ -215,15 +130,11 @@ void applyLooks(QWidget *window, std::span<const ControlLook> table) {
     tonalmatic::applyLooks(rows);
 }
 
-void makeWindow(QWidget *window, const WindowSpec &plan, QWidget *client) {
+void makeWindow(QWidget *window, const WindowSpec &plan) {
     window->setObjectName(QString::fromLatin1(plan.name));
     frameWindow(window, plan.type, plan.extraButtons);
-    if (plan.modality != Qt::NonModal)
-        window->setWindowModality(plan.modality);
-    if (!client)
-        client = window;
-    client->setFixedSize(pixelSize(plan.clientWidth, plan.clientHeight));
-    buildForm(client, plan.controls);
+    window->setFixedSize(pixelSize(plan.clientWidth, plan.clientHeight));
+    buildForm(window, plan.controls);
     window->setAccessibleDescription(plan.description);
     describeForScreenReaders(window, plan.spoken);
 }

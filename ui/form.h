@@ -14,24 +14,12 @@ class QMenuBar;
 namespace tonalmatic {
 
 enum class ControlKind {
-    Label,      // wraps within its place
-    FitLabel,   // one line, as wide as its text
-    LinkLabel,  // clickable, hand pointer
-    BrandLabel, // opaque clickable label
+    Label, // wraps within its place
     Button,
     TextBox,     // single line
-    ChoiceList,  // pick only, no typing
-    GroupBox,    // captioned frame
-    Frame,       // frame without caption
-    Rectangle,   // outline only
-    Line,        // horizontal rule
     Picture,     // takes the size of its picture
     Description, // read-only, wrapped, scrolling text
-    RichText,    // read-only, wrapped, scrolling formatted text
-    TabStrip,
-    CheckBox,
-    MultiLineTextBox, // editable, wrapped, vertical scroll bar
-    Custom,           // a widget of the window's own, made by the entry's `make`
+    Custom,      // a widget of the window's own, made by the entry's `make`
 };
 
 // One control of a window: its name, what it is, what it says and where it sits, relative to
@@ -90,17 +78,15 @@ struct WindowSpec {
     int clientWidth;                   // in twips
     int clientHeight;                  // in twips
     Qt::WindowFlags extraButtons = {}; // besides the close box
-    Qt::WindowModality modality = Qt::NonModal;
-    QString description = {}; // what a screen reader says of the window
+    QString description = {};          // what a screen reader says of the window
     std::span<const ControlSpec> controls = {};
     std::span<const AccessibleSpec> spoken = {};
 };
 
 // Makes `window` one of the program's windows: named, gone once closed, with a title bar that
-// has a close box, the program's caption and look; then lays out its controls on `client` (the
-// window itself unless given), which keeps the client size for good, and describes them for
-// screen readers.
-void makeWindow(QWidget *window, const WindowSpec &plan, QWidget *client = nullptr);
+// has a close box, the program's caption and look; then lays out its controls on it, keeps the
+// client size for good, and describes them for screen readers.
+void makeWindow(QWidget *window, const WindowSpec &plan);
 
 // Stops the program, naming the window, the control and what it was looked up as: a name or a
 // kind that the window's table does not have is a mistake in the program, never the user's.

@@ -67,7 +67,8 @@ ReferFriendWindow::ReferFriendWindow() : ui(std::make_unique<Ui::ReferFriendWind
     ui->Check1->setAccessibleDescription(linkDescriptions::communitySite());
     ui->Label3->setText(wording::otherPrograms());
     // The message box lies below the part of its frame that shows: never seen, but in the tab
-    // order, and what it holds is sent.
+    // order, and what it holds is sent. Like a one-line box it never takes Tab (its form says
+    // so): Tab and Shift+Tab move on, or a box out of sight would keep the keyboard for good.
     ui->txtMessage->setPlainText(firstMessage());
     for (const PlaceholderBox &entry : placeholderBoxes())
         if (auto *line = qobject_cast<QLineEdit *>(entry.box))
