@@ -18,7 +18,8 @@
 //   window_benchmark [--runs N] [--program PATH] [--bare PATH]
 
 #include "tests/support/xsession.h"
-#include "ui/twips.h"
+
+#include <QRect>
 
 #include <signal.h>
 #include <stdlib.h>
@@ -55,14 +56,15 @@ constexpr int DayMovesPerRun = 5;
 
 // Where a person clicks: the button's centre, in the window's client area (below the menu bar),
 // and how wide the window it opens is (0: any), so that a message box is not taken for it.
+// In pixels at scale 1, as the windows' forms place them.
 struct Target {
-    int clientHeightTwips;
-    TwipRect button;
-    int openedWidthTwips;
+    int clientHeight;
+    QRect button;
+    int openedWidth;
 };
-constexpr int ResultWindowWidth = 9795;
-constexpr Target CalculateButton{4350, {3345, 3000, 4935, 375}, ResultWindowWidth}; // cmdCalculate
-constexpr Target SaveButton{6030, {7200, 5520, 1200, 360}, 0};                      // cmdSave
+constexpr int ResultWindowWidth = 653;
+constexpr Target CalculateButton{290, {223, 200, 329, 25}, ResultWindowWidth}; // cmdCalculate
+constexpr Target SaveButton{402, {480, 368, 80, 24}, 0};                       // cmdSave
 
 struct Options {
     int runs = 21;
@@ -96,8 +98,8 @@ std::optional<Clock::time_point> clickButton(XSession &x, XWindow window, const 
     const std::optional<WindowBox> box = x.geometry(window);
     if (!box)
         return std::nullopt;
-    const int menuBarHeight = box->height - pixels(target.clientHeightTwips);
-    const QRect button = target.button.toPixels();
+    const int menuBarHeight = box->height - target.clientHeight;
+    const QRect &button = target.button;
     return x.click(box->x + button.center().x(), box->y + menuBarHeight + button.center().y());
 }
 
@@ -111,7 +113,7 @@ std::optional<double> timeNewWindow(XSession &x, XWindow window, const Target &t
     if (!drawn)
         return std::nullopt;
     const std::optional<WindowBox> box = x.geometry(drawn->window);
-    if (target.openedWidthTwips && (!box || box->width != pixels(target.openedWidthTwips)))
+    if (target.openedWidth && (!box || box->width != target.openedWidth))
         return std::nullopt;
     if (opened)
         *opened = drawn->window;

@@ -31,12 +31,18 @@ function(check_tree root out)
           continue()
         endif()
         set(target_room "${CMAKE_MATCH_1}")
+        # A form's class is generated beside the build from the Designer file of the same name.
+        set(form "")
+        if(included MATCHES "^[a-z]+/ui_([a-z]+)\\.h$")
+          set(form "${target_room}/${CMAKE_MATCH_1}.ui")
+        endif()
         if(NOT target_room IN_LIST rooms)
           list(APPEND broken "${source}: \"${included}\" is in no room of the program")
         elseif(NOT target_room STREQUAL room AND NOT target_room IN_LIST may_include_${room})
           list(APPEND broken "${source}: ${room}/ may not include ${target_room}/ (\"${included}\")")
         elseif(NOT EXISTS "${root}/${included}" AND NOT EXISTS "${root}/${included}.in"
-               AND NOT included IN_LIST generated_by_script)
+               AND NOT included IN_LIST generated_by_script
+               AND NOT (form AND EXISTS "${root}/${form}"))
           list(APPEND broken "${source}: \"${included}\" does not exist")
         endif()
       endforeach()
@@ -54,10 +60,14 @@ file(WRITE "${WORK_DIR}/engine/up.cpp" "#include \"ui/form.h\"\n")
 file(WRITE "${WORK_DIR}/shell/bare.cpp" "#include \"calendar.h\"\n")
 file(WRITE "${WORK_DIR}/report/sideways.cpp" "#include \"shell/x.h\"\n#include \"engine/calendar.h\"\n")
 file(WRITE "${WORK_DIR}/ui/form.h" "#include \"report/gone.h\"\n#include <QWidget>\n")
+# A form's class is generated from the Designer file of its name, and only from one that is there.
+file(WRITE "${WORK_DIR}/ui/dial.ui" "<ui version=\"4.0\"/>\n")
+file(WRITE "${WORK_DIR}/ui/dial.cpp" "#include \"ui/ui_dial.h\"\n#include \"ui/ui_gone.h\"\n")
 file(WRITE "${WORK_DIR}/app/main.cpp" "#include \"ui/form.h\"\n#include \"tests/support/x.h\"\n")
 check_tree("${WORK_DIR}" fixture_broken)
 set(expected_broken
     "app/main.cpp: \"tests/support/x.h\" is in no room of the program"
+    "ui/dial.cpp: \"ui/ui_gone.h\" does not exist"
     "ui/form.h: \"report/gone.h\" does not exist"
     "report/sideways.cpp: report/ may not include shell/ (\"shell/x.h\")"
     "shell/bare.cpp: \"calendar.h\" does not name its folder"

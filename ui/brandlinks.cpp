@@ -1,7 +1,6 @@
 #include "ui/brandlinks.h"
 
 #include "shell/weblinks.h"
-#include "ui/form.h"
 #include "ui/linklabel.h"
 
 #include <QCoreApplication>
@@ -41,16 +40,10 @@ QString fullBranding() {
 
 } // namespace linkDescriptions
 
-BrandLinks wireBrandLinks(QWidget *window) {
-    const BrandLinks links = {
-        control<LinkLabel>(window, "Label14"),
-        control<LinkLabel>(window, "lblCobrand"),
-        control<LinkLabel>(window, "lblFullBrand"),
-    };
+void wireBrandLinks(const BrandLinks &links) {
     wire(links.forum, OpenHomePage, linkDescriptions::forum());
     wire(links.coBrand, OpenCoBrandingPage, linkDescriptions::coBranding());
     wire(links.fullBrand, OpenFullBrandingPage, linkDescriptions::fullBranding());
-    return links;
 }
 
 } // namespace tonalmatic

@@ -2,8 +2,6 @@
 
 #include <QString>
 
-class QWidget;
-
 namespace tonalmatic {
 
 class LinkLabel;
@@ -25,8 +23,8 @@ struct BrandLinks {
     LinkLabel *fullBrand = nullptr; // lblFullBrand
 };
 
-// Finds the three links of `window`, has their clicks open the maker's pages and tells a screen
-// reader where each leads.
-BrandLinks wireBrandLinks(QWidget *window);
+// Has the clicks of the three links open the maker's pages and tells a screen reader where each
+// leads.
+void wireBrandLinks(const BrandLinks &links);
 
 } // namespace tonalmatic

@@ -39,6 +39,8 @@ QAccessibleInterface *makeAccessibleLink(const QString &className, QObject *obje
 
 } // namespace
 
+LinkLabel::LinkLabel(QWidget *parent) : LinkLabel(QString(), parent) {}
+
 LinkLabel::LinkLabel(const QString &text, QWidget *parent) : QLabel(text, parent) {
     static const bool installed = [] {
         QAccessible::installFactory(makeAccessibleLink);

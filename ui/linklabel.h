@@ -8,6 +8,7 @@ namespace tonalmatic {
 class LinkLabel : public QLabel {
     Q_OBJECT
   public:
+    explicit LinkLabel(QWidget *parent = nullptr);
     explicit LinkLabel(const QString &text, QWidget *parent = nullptr);
 
   signals:

@@ -177,9 +177,36 @@ void applyLook(QWidget *widget, const Look &look) {
             label->setAlignment(look.alignment);
 }
 
+void applyLooks(std::span<const WidgetLook> table) {
+    const auto hasLookOfItsOwn = [table](const QWidget *widget) {
+        return std::any_of(table.begin(), table.end(),
+                           [widget](const WidgetLook &row) { return row.widget == widget; });
+    };
+    for (const WidgetLook &row : table)
+        applyLook(row.widget, row.look);
+    for (const WidgetLook &row : table) {
+        if (!row.look.captionOnly)
+            continue;
+        QFont plain = row.widget->window()->font();
+        plain.setBold(false);
+        plain.setUnderline(false);
+        for (QWidget *child :
+             row.widget->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            if (!hasLookOfItsOwn(child))
+                child->setFont(plain);
+    }
+}
+
 void applyApplicationLook(QApplication &app) {
     app.setStyle(new StartupStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
     app.setWindowIcon(windowIcon());
+}
+
+void frameWindow(QWidget *window, Qt::WindowType type, Qt::WindowFlags extraButtons) {
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowFlags(type | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint | extraButtons);
+    prepareWindow(window);
 }
 
 void prepareWindow(QWidget *window) {

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <optional>
+#include <span>
 
 class QApplication;
 class QWidget;
@@ -45,8 +46,33 @@ struct Look {
 
 void applyLook(QWidget *widget, const Look &look);
 
+// What the program's kinds of label and outline look like before their window's own styling table,
+// if any, changes them.
+namespace looks {
+inline const Look Link = {.text = colours::Link};
+// Opaque, so that of two labels in one place only the front one shows.
+inline const Look Brand = {.text = colours::Text, .background = colours::BrandBackground};
+inline const Look Outline = {.text = colours::Outline};
+} // namespace looks
+
+// One row of a window's styling table: how the control differs from what its kind and its
+// container give it.
+struct WidgetLook {
+    QWidget *widget;
+    Look look;
+};
+
+// Applies each row in table order, so that a row for a container comes before the rows for what
+// it holds; what a caption-only container holds without a row of its own gets the window's plain
+// type.
+void applyLooks(std::span<const WidgetLook> table);
+
 // Style and icon shared by every window.
 void applyApplicationLook(QApplication &app);
+
+// Makes `window` one of the program's windows before its controls are made: gone once closed,
+// with a title bar that has a close box and `extraButtons`, then prepared as below.
+void frameWindow(QWidget *window, Qt::WindowType type, Qt::WindowFlags extraButtons = {});
 
 // Gives `window` the program's caption, black background and typeface, and places it in
 // the centre of its screen whenever the program shows it.

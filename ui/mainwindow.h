@@ -3,18 +3,20 @@
 #include "engine/reading.h"
 #include "ui/readingwindow.h"
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include <memory>
 
 namespace tonalmatic {
+
+namespace Ui {
+class MainWindow;
+}
 
 // The input window: a name, a date of birth, and the way to a reading.
 class MainWindow : public ReadingWindow {
     Q_OBJECT
   public:
     MainWindow();
+    ~MainWindow() override;
 
     // Checks the input and tells the user what is wrong with it.
     bool ValidateInput();
@@ -34,19 +36,7 @@ class MainWindow : public ReadingWindow {
     void fillDateLists();
     void wireControls();
 
-    // The controls the window works with, found once it is made.
-    struct Controls {
-        QLineEdit *name = nullptr;
-        QComboBox *month = nullptr;
-        QComboBox *day = nullptr;
-        QComboBox *year = nullptr;
-        QPushButton *calculate = nullptr;
-        QPushButton *open = nullptr;
-        QLabel *nameLabel = nullptr;
-        QLabel *dateLabel = nullptr;
-    };
-
-    Controls m_controls;
+    std::unique_ptr<Ui::MainWindow> ui;
 };
 
 } // namespace tonalmatic

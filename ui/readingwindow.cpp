@@ -4,6 +4,7 @@
 #include "shell/platform.h"
 #include "shell/weblinks.h"
 #include "ui/aboutwindow.h"
+#include "ui/menus.h"
 #include "ui/look.h"
 #include "ui/navigator.h"
 
@@ -15,11 +16,13 @@
 
 namespace tonalmatic {
 
-ReadingWindow::ReadingWindow(const WindowSpec &plan) {
-    auto *area = new QWidget(this);
-    setCentralWidget(area);
-    makeWindow(this, plan, area);
-    m_brandLinks = wireBrandLinks(this);
+ReadingWindow::ReadingWindow(Qt::WindowFlags extraButtons) {
+    frameWindow(this, Qt::Window, extraButtons);
+}
+
+void ReadingWindow::useBrandLinks(const BrandLinks &links) {
+    wireBrandLinks(links);
+    m_brandLinks = links;
 }
 
 void ReadingWindow::addMenus(std::vector<MenuSpec> fileMenu, const char *firstHelpSeparator,

@@ -4,7 +4,7 @@
 #include "engine/reading.h"
 
 #include "ui/brandlinks.h"
-#include "ui/form.h"
+#include "ui/menus.h"
 
 #include <QMainWindow>
 
@@ -12,14 +12,17 @@
 
 namespace tonalmatic {
 
-// What the main and the result window share: a fixed client area laid out from a table, the
-// forum and branding links, the Help and Donate menus, and the closing sequence whenever they
-// close.
+// What the main and the result window share: a fixed client area, the forum and branding links, the
+// Help and Donate menus, and the closing sequence whenever they close.
 class ReadingWindow : public QMainWindow {
     Q_OBJECT
   protected:
-    // Makes the window on a client area below its menus; `plan` is for a Qt::Window.
-    explicit ReadingWindow(const WindowSpec &plan);
+    // Makes the window's frame; the window then sets up its form, a fixed client area below the
+    // menus, and hands over its links.
+    explicit ReadingWindow(Qt::WindowFlags extraButtons = {});
+
+    // Has the form's forum and branding links open the maker's pages, and keeps them.
+    void useBrandLinks(const BrandLinks &links);
 
     // The window's File menu, then the shared Help menu (its two separators named as given),
     // Donate and Calendar; fixes the window's size around menus and client area.

@@ -5,17 +5,14 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 #include <optional>
-
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
 
 namespace tonalmatic {
 
-class LinkLabel;
+namespace Ui {
+class ReferFriendWindow;
+}
 
 // The leave-taking window: an appeal for support, links to the maker's sites and a form to
 // recommend the program to a friend. It is made once and kept, hidden or shown, until the
@@ -24,6 +21,7 @@ class ReferFriendWindow : public QWidget {
     Q_OBJECT
   public:
     ReferFriendWindow();
+    ~ReferFriendWindow() override;
 
     // The five values as the form sends them, each without the spaces at its ends; line breaks
     // in the message are CR LF.
@@ -34,21 +32,6 @@ class ReferFriendWindow : public QWidget {
     bool eventFilter(QObject *watched, QEvent *event) override;
 
   private:
-    // The controls the window works with, found once it is made.
-    struct Controls {
-        QLabel *icon = nullptr;
-        QLabel *appeal = nullptr;
-        QCheckBox *visitSite = nullptr;
-        QPushButton *exit = nullptr;
-        QLineEdit *name = nullptr;
-        QLineEdit *email = nullptr;
-        QLineEdit *friendName = nullptr;
-        QLineEdit *friendEmail = nullptr;
-        QPushButton *submit = nullptr;
-        QPlainTextEdit *message = nullptr;
-        LinkLabel *otherPrograms = nullptr;
-    };
-
     // A box of the form with what it shows while empty.
     struct PlaceholderBox {
         QWidget *box;
@@ -61,11 +44,10 @@ class ReferFriendWindow : public QWidget {
     void load();
     void applyLooks();
     void wireControls();
-    void orderTabs();
     void visitSiteNow(bool checked);
     void submit();
 
-    Controls m_controls;
+    std::unique_ptr<Ui::ReferFriendWindow> ui;
 };
 
 } // namespace tonalmatic

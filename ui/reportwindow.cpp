@@ -5,10 +5,10 @@
 #include "shell/weblinks.h"
 #include "ui/brandlinks.h"
 #include "ui/clipboardguard.h"
-#include "ui/form.h"
 #include "ui/linklabel.h"
 #include "ui/look.h"
 #include "ui/readingfiledialogs.h"
+#include "ui/ui_reportwindow.h"
 #include "ui/wording.h"
 
 #include <QGuiApplication>
@@ -65,103 +65,70 @@ std::optional<std::pair<QString, MessageIcon>> printProblem(const PrintResult &r
     return std::nullopt;
 }
 
-std::vector<ControlSpec> controls() {
-    using K = ControlKind;
-    // clang-format off
-    return {
-        {"Label14", K::LinkLabel, wording::forumBoast(), {1747, 0, 4230, 195}},
-        {"Label1", K::LinkLabel, wording::visitNowInvitation().arg(mainSiteHost()), {1867, 180, 3990, 195}},
-        {"RTB", K::RichText, {}, {30, 390, 7665, 6135}},
-        {"cmdSave", K::Button, ReportWindow::tr("&Save"), {5400, 6570, 1125, 345}},
-        {"cmdPrint", K::Button, ReportWindow::tr("&Print"), {6555, 6570, 1125, 345}},
-        {"fraFullBrand", K::Frame, {}, {30, 6960, 7665, 855}},
-        {"lblFullBrand", K::BrandLabel, wording::fullBrandOffer(), {120, 165, 7425, 615}, "fraFullBrand"},
-        {"lblCobrand", K::BrandLabel, wording::coBrandOffer(), {120, 165, 7425, 615}, "fraFullBrand"},
-    };
-    // clang-format on
+} // namespace
+
+ReportWindow::ReportWindow(const Reading &reading)
+    : m_reading(reading), ui(std::make_unique<Ui::ReportWindow>()) {
+    frameWindow(this, Qt::Dialog);
+    ui->setupUi(this);
+    ui->Label14->setText(wording::forumBoast());
+    ui->Label1->setText(wording::visitNowInvitation().arg(mainSiteHost()));
+    ui->Label1->setAccessibleDescription(linkDescriptions::communitySite());
+    ui->lblFullBrand->setText(wording::fullBrandOffer());
+    ui->lblCobrand->setText(wording::coBrandOffer());
+    applyLooks();
+    wireControls();
+    showReport();
 }
 
-// The forum and branding links are described where they are wired.
-std::vector<AccessibleSpec> accessibleTexts() {
-    // clang-format off
-    return {
-        {"Label1", {}, linkDescriptions::communitySite()},
-        {"RTB", ReportWindow::tr("Report"), ReportWindow::tr("The whole reading, as it prints")},
-        {"cmdSave", {}, ReportWindow::tr("Keeps this reading in a file, to open again later")},
-        {"cmdPrint", {}, ReportWindow::tr("Prints the report on the default printer")},
-        {"fraFullBrand", ReportWindow::tr("Offers")},
-    };
-    // clang-format on
-}
+ReportWindow::~ReportWindow() = default;
 
 // The two links at the top are white, underlined and centred on the black window; the branding
 // offers blue, bold, underlined and centred on the desktop's own background.
-std::vector<ControlLook> looks() {
+void ReportWindow::applyLooks() {
     const Look topLink = {.underline = true, .text = colours::White, .alignment = Qt::AlignCenter};
     const Look brandOffer = {.bold = true,
                              .underline = true,
                              .text = colours::Blue,
                              .background = QGuiApplication::palette().color(QPalette::Window),
                              .alignment = Qt::AlignCenter};
-    return {
-        {"Label14", topLink},
-        {"Label1", topLink},
-        {"lblFullBrand", brandOffer},
-        {"lblCobrand", brandOffer},
+    const WidgetLook looks[] = {
+        {ui->Label14, looks::Link},       {ui->Label1, looks::Link},
+        {ui->lblFullBrand, looks::Brand}, {ui->lblCobrand, looks::Brand},
+        {ui->Label14, topLink},           {ui->Label1, topLink},
+        {ui->lblFullBrand, brandOffer},   {ui->lblCobrand, brandOffer},
     };
-}
-
-} // namespace
-
-ReportWindow::ReportWindow(const Reading &reading) : m_reading(reading) {
-    makeWindow(this,
-               {.name = "frmSave",
-                .type = Qt::Dialog,
-                .clientWidth = ClientWidth,
-                .clientHeight = ClientHeight,
-                .modality = Qt::ApplicationModal,
-                .description = ReportWindow::tr("The report of your reading, to print or save"),
-                .controls = controls(),
-                .spoken = accessibleTexts()});
-    m_controls = {
-        .report = control<QTextEdit>(this, "RTB"),
-        .save = control<QPushButton>(this, "cmdSave"),
-        .print = control<QPushButton>(this, "cmdPrint"),
-        .visitSite = control<LinkLabel>(this, "Label1"),
-    };
-    applyLooks(this, looks());
-    wireControls();
-    showReport();
+    tonalmatic::applyLooks(looks);
+    // Window-coloured like any document, whatever the window around it.
+    ui->RTB->setPalette(QGuiApplication::palette());
 }
 
 void ReportWindow::wireControls() {
-    wireBrandLinks(this);
-    connect(m_controls.print, &QPushButton::clicked, this, &ReportWindow::PrintReport);
-    connect(m_controls.save, &QPushButton::clicked, this, &ReportWindow::save);
-    connect(m_controls.visitSite, &LinkLabel::clicked, this, OpenHomePage);
+    wireBrandLinks({ui->Label14, ui->lblCobrand, ui->lblFullBrand});
+    connect(ui->cmdPrint, &QPushButton::clicked, this, &ReportWindow::PrintReport);
+    connect(ui->cmdSave, &QPushButton::clicked, this, &ReportWindow::save);
+    connect(ui->Label1, &LinkLabel::clicked, this, OpenHomePage);
 
     // A button press must not close the dialog.
-    m_controls.print->setAutoDefault(false);
-    m_controls.save->setAutoDefault(false);
-    setTabOrder(m_controls.report, m_controls.print);
-    setTabOrder(m_controls.print, m_controls.save);
-    clearClipboardOnTouch(m_controls.report);
+    ui->cmdPrint->setAutoDefault(false);
+    ui->cmdSave->setAutoDefault(false);
+    clearClipboardOnTouch(ui->RTB);
 }
 
 void ReportWindow::showReport() {
-    m_controls.report->document()->setDefaultFont(reportFont());
-    QTextCursor caret(m_controls.report->document());
+    ui->RTB->document()->setDefaultFont(reportFont());
+    QTextCursor caret(ui->RTB->document());
     BuildReport(caret, m_reading);
-    m_controls.report->setTextCursor(caret);
-    m_controls.report->setFocus();
+    ui->RTB->setTextCursor(caret);
+    ui->RTB->setFocus();
 }
 
 void ReportWindow::PrintReport() {
-    QTextCursor caret = m_controls.report->textCursor();
+    QTextCursor caret = ui->RTB->textCursor();
     caret.clearSelection();
-    m_controls.report->setTextCursor(caret);
+    ui->RTB->setTextCursor(caret);
     const QPointer<ReportWindow> stillOpen(this);
-    const PrintResult result = platform().printDocument(this, *m_controls.report->document());
+    const PrintResult result = platform().printDocument(this, *ui->RTB->document());
     if (!stillOpen)
         return;
     if (const auto problem = printProblem(result))

@@ -4,18 +4,20 @@
 
 #include <QDialog>
 
-class QPushButton;
-class QTextEdit;
+#include <memory>
 
 namespace tonalmatic {
 
-class LinkLabel;
+namespace Ui {
+class ReportWindow;
+}
 
 // The reading as one formatted page, to print or to keep as a reading file.
 class ReportWindow : public QDialog {
     Q_OBJECT
   public:
     explicit ReportWindow(const Reading &reading);
+    ~ReportWindow() override;
 
     // Prints the whole report on the default printer, whatever part of it is selected.
     void PrintReport();
@@ -23,19 +25,12 @@ class ReportWindow : public QDialog {
     void save();
 
   private:
+    void applyLooks();
     void wireControls();
     void showReport();
 
-    // The controls the window works with, found once it is made.
-    struct Controls {
-        QTextEdit *report = nullptr;
-        QPushButton *save = nullptr;
-        QPushButton *print = nullptr;
-        LinkLabel *visitSite = nullptr;
-    };
-
     Reading m_reading;
-    Controls m_controls;
+    std::unique_ptr<Ui::ReportWindow> ui;
 };
 
 } // namespace tonalmatic

@@ -5,9 +5,9 @@
 #include "shell/platform.h"
 #include "shell/weblinks.h"
 #include "ui/clipboardguard.h"
-#include "ui/form.h"
 #include "ui/look.h"
 #include "ui/navigator.h"
+#include "ui/ui_resultwindow.h"
 #include "ui/wording.h"
 
 #include <QLabel>
@@ -22,8 +22,6 @@ namespace tonalmatic {
 
 namespace {
 
-constexpr int ClientWidth = 9795;
-constexpr int ClientHeight = 6030;
 constexpr int DaySignPage = 0;
 constexpr int DayNumberPage = 1;
 constexpr int DescriptionCount = 5;
@@ -34,55 +32,6 @@ QString daySignTitle() {
 
 QString dayNumberTitle() {
     return ResultWindow::tr("Aztec Astrology Day Number");
-}
-
-std::vector<ControlSpec> controls() {
-    using K = ControlKind;
-    // clang-format off
-    const QString result = ResultWindow::tr("Aztec Result: ");
-    return {
-        {"Label14", K::LinkLabel, wording::forumInvitation().arg(mainSiteHost()), {165, 60, 9465, 195}},
-        {"TS", K::TabStrip, {}, {0, 400, 9900, 320}},
-        // The day-sign page
-        {"Frame1(0)", K::GroupBox, daySignTitle(), {0, 720, 9800, 4650}},
-        {"Shape1(0)", K::Rectangle, {}, {165, 900, 4695, 3600}, "Frame1(0)"},
-        {"Shape1(1)", K::Rectangle, {}, {4935, 900, 4695, 3600}, "Frame1(0)"},
-        {"lblCaptions(2)", K::FitLabel, ResultWindow::tr("Keywords"), {240, 345, 0, 0}, "Frame1(0)"},
-        {"lblAztecResult(2)", K::FitLabel, result, {2760, 345, 0, 0}, "Frame1(0)"},
-        {"lblCaptions(3)", K::FitLabel, ResultWindow::tr("English Name"), {240, 645, 0, 0}, "Frame1(0)"},
-        {"lblAztecResult(3)", K::FitLabel, result, {2760, 645, 0, 0}, "Frame1(0)"},
-        {"lblCaptions(4)", K::FitLabel, ResultWindow::tr("Aztec Day Sign"), {240, 960, 0, 0}, "Frame1(0)"},
-        {"lblAztecResult(4)", K::FitLabel, result, {2760, 960, 0, 0}, "Frame1(0)"},
-        {"lblCaptions(5)", K::FitLabel, ResultWindow::tr("Aztec Day Sign God"), {5040, 960, 0, 0}, "Frame1(0)"},
-        {"lblAztecResult(5)", K::FitLabel, result, {7560, 960, 0, 0}, "Frame1(0)"},
-        {"picDaySign", K::Picture, {}, {240, 1320, 2400, 1860}, "Frame1(0)"},
-        {"txtResult(1)", K::Description, {}, {2760, 1320, 2000, 3120}, "Frame1(0)"},
-        {"picDaySignGod", K::Picture, {}, {5040, 1320, 2400, 2085}, "Frame1(0)"},
-        {"txtResult(2)", K::Description, {}, {7560, 1320, 2000, 3120}, "Frame1(0)"},
-        // The day-number page
-        {"Frame1(1)", K::GroupBox, dayNumberTitle(), {0, 720, 9800, 4650}},
-        {"Shape1(2)", K::Rectangle, {}, {165, 900, 4695, 3600}, "Frame1(1)"},
-        {"Shape1(3)", K::Rectangle, {}, {4935, 900, 4695, 3600}, "Frame1(1)"},
-        {"lblCaptions(0)", K::FitLabel, ResultWindow::tr("Aztec Number"), {240, 405, 0, 0}, "Frame1(1)"},
-        {"lblAztecResult(0)", K::FitLabel, result, {2760, 405, 0, 0}, "Frame1(1)"},
-        {"lblCaptions(1)", K::FitLabel, ResultWindow::tr("Aztec Day Number"), {240, 960, 0, 0}, "Frame1(1)"},
-        {"lblAztecResult(6)", K::FitLabel, result, {2760, 960, 0, 0}, "Frame1(1)"},
-        {"lblCaptions(7)", K::FitLabel, ResultWindow::tr("Aztec Day Number God"), {5040, 960, 0, 0}, "Frame1(1)"},
-        {"lblAztecResult(7)", K::FitLabel, result, {7560, 960, 0, 0}, "Frame1(1)"},
-        {"picDayNo", K::Picture, {}, {240, 1320, 1440, 2400}, "Frame1(1)"},
-        {"txtResult(0)", K::Description, {}, {2760, 1320, 2000, 3120}, "Frame1(1)"},
-        {"picDayNoGod", K::Picture, {}, {5040, 1320, 2310, 2400}, "Frame1(1)"},
-        {"txtResult(4)", K::Description, {}, {7560, 1320, 2000, 3120}, "Frame1(1)"},
-        // Along the bottom
-        {"lblCobrand", K::BrandLabel, wording::coBrandOffer(), {0, 5400, 7065, 615}},
-        {"lblFullBrand", K::BrandLabel, wording::fullBrandOffer(), {0, 5400, 7065, 615}},
-        {"cmdSave", K::Button, ResultWindow::tr("&Save"), {7200, 5520, 1200, 360}},
-        {"cmdBack", K::Button, ResultWindow::tr("&Back"), {8460, 5520, 1200, 360}},
-        // Below the client area, never seen: the report reads the first day-number god text here.
-        {"lblCaptions(6)", K::FitLabel, ResultWindow::tr("Aztec Day No"), {0, 7200, 0, 0}},
-        {"txtResult(3)", K::Description, {}, {2040, 7560, 7560, 855}},
-    };
-    // clang-format on
 }
 
 // What a screen reader says of a picture, from the name the window shows for it.
@@ -104,7 +53,6 @@ QString dotsOf(const QString &key) {
 }
 
 struct PictureBox {
-    const char *name;
     const ImageList &(*list)();
     QString Reading::*field; // the picture's key
     QString Reading::*shown; // the name the window shows for it, which a screen reader says
@@ -113,41 +61,15 @@ struct PictureBox {
     const char *description;
 };
 
+// In the order of the window's picture boxes (Controls::pictures).
 // clang-format off
 const PictureBox pictureBoxes[] = {
-    {"picDayNo", imgDayNo, &Reading::DayNoName, &Reading::DayNoName, "13 (Mahtlactli-omei)", dotsOf, QT_TRANSLATE_NOOP("tonalmatic::ResultWindow", "The day number")},
-    {"picDayNoGod", imgDayNoGod, &Reading::DayNoGod, &Reading::DayNoGod, "Xiuhtecuhtli", pictureOf, QT_TRANSLATE_NOOP("tonalmatic::ResultWindow", "The god of the day number")},
-    {"picDaySign", imgDaySign, &Reading::DaySignPicture, &Reading::DaySign, "Xochital", pictureOf, QT_TRANSLATE_NOOP("tonalmatic::ResultWindow", "The day sign")},
-    {"picDaySignGod", imgDaySignGod, &Reading::DaySignGodPicture, &Reading::DaySignGod, "Tonacatecuhtli", pictureOf, QT_TRANSLATE_NOOP("tonalmatic::ResultWindow", "The god of the day sign")},
+    {imgDayNo, &Reading::DayNoName, &Reading::DayNoName, "13 (Mahtlactli-omei)", dotsOf, QT_TRANSLATE_NOOP("tonalmatic::ResultWindow", "The day number")},
+    {imgDayNoGod, &Reading::DayNoGod, &Reading::DayNoGod, "Xiuhtecuhtli", pictureOf, QT_TRANSLATE_NOOP("tonalmatic::ResultWindow", "The god of the day number")},
+    {imgDaySign, &Reading::DaySignPicture, &Reading::DaySign, "Xochital", pictureOf, QT_TRANSLATE_NOOP("tonalmatic::ResultWindow", "The day sign")},
+    {imgDaySignGod, &Reading::DaySignGodPicture, &Reading::DaySignGod, "Tonacatecuhtli", pictureOf, QT_TRANSLATE_NOOP("tonalmatic::ResultWindow", "The god of the day sign")},
 };
 // clang-format on
-
-// Each value label with the caption on its line, which a screen reader gives as the value's
-// description.
-const std::pair<const char *, const char *> captionedValues[] = {
-    {"lblAztecResult(0)", "lblCaptions(0)"}, {"lblAztecResult(2)", "lblCaptions(2)"},
-    {"lblAztecResult(3)", "lblCaptions(3)"}, {"lblAztecResult(4)", "lblCaptions(4)"},
-    {"lblAztecResult(5)", "lblCaptions(5)"}, {"lblAztecResult(6)", "lblCaptions(1)"},
-    {"lblAztecResult(7)", "lblCaptions(7)"},
-};
-
-std::vector<AccessibleSpec> accessibleTexts() {
-    // clang-format off
-    return {
-        {"TS", ResultWindow::tr("Pages of the reading"), ResultWindow::tr("Pages of the reading")},
-        {"cmdSave", {}, ResultWindow::tr("Opens the report of this reading, to print it or save it")},
-        {"cmdBack", {}, ResultWindow::tr("Back to the name and date of birth, for another reading")},
-    };
-    // clang-format on
-}
-
-// Below the client area no one sees them, so no screen reader reads them out either.
-const char *const unseenControls[] = {"lblCaptions(6)", "txtResult(3)"};
-
-const char *const valueLabels[] = {"lblAztecResult(0)", nullptr,
-                                   "lblAztecResult(2)", "lblAztecResult(3)",
-                                   "lblAztecResult(4)", "lblAztecResult(5)",
-                                   "lblAztecResult(6)", "lblAztecResult(7)"};
 
 // The description texts in the order of their boxes, txtResult(0) to (4).
 std::array<QString, DescriptionCount> descriptions(const Reading &reading) {
@@ -165,10 +87,6 @@ std::array<QString, DescriptionCount> descriptionSubjects(const Reading &reading
             ResultWindow::tr("About the god %1").arg(reading.DayNoGod)};
 }
 
-QString descriptionName(int index) {
-    return QStringLiteral("txtResult(%1)").arg(index);
-}
-
 // Picture boxes have no border and take the size of their picture in layout units, keeping their
 // top-left corner; on a screen that scales by 2 the picture drawn at twice the size fills them.
 void showPicture(QLabel *box, const PictureBox &entry, const QString &key, const QString &shownName,
@@ -183,47 +101,59 @@ void showPicture(QLabel *box, const PictureBox &entry, const QString &key, const
 } // namespace
 
 ResultWindow::Controls ResultWindow::findControls() const {
-    Controls found = {
-        .tabs = control<QTabBar>(this, "TS"),
-        .daySignPage = control<QWidget>(this, "Frame1(0)"),
-        .dayNumberPage = control<QWidget>(this, "Frame1(1)"),
-        .save = control<QPushButton>(this, "cmdSave"),
-        .back = control<QPushButton>(this, "cmdBack"),
+    return {
+        .tabs = ui->TS,
+        .daySignPage = ui->Frame1_0_,
+        .dayNumberPage = ui->Frame1_1_,
+        .save = ui->cmdSave,
+        .back = ui->cmdBack,
+        .values = {ui->lblAztecResult_0_, nullptr, ui->lblAztecResult_2_, ui->lblAztecResult_3_,
+                   ui->lblAztecResult_4_, ui->lblAztecResult_5_, ui->lblAztecResult_6_,
+                   ui->lblAztecResult_7_},
+        .descriptions = {ui->txtResult_0_, ui->txtResult_1_, ui->txtResult_2_, ui->txtResult_3_,
+                         ui->txtResult_4_},
+        .pictures = {ui->picDayNo, ui->picDayNoGod, ui->picDaySign, ui->picDaySignGod},
+        // Each value label with the caption on its line, which a screen reader gives as the
+        // value's description.
+        .captions = {{{ui->lblAztecResult_0_, ui->lblCaptions_0_},
+                      {ui->lblAztecResult_2_, ui->lblCaptions_2_},
+                      {ui->lblAztecResult_3_, ui->lblCaptions_3_},
+                      {ui->lblAztecResult_4_, ui->lblCaptions_4_},
+                      {ui->lblAztecResult_5_, ui->lblCaptions_5_},
+                      {ui->lblAztecResult_6_, ui->lblCaptions_1_},
+                      {ui->lblAztecResult_7_, ui->lblCaptions_7_}}},
+        // Below the client area, never seen, so no screen reader reads them out either: the
+        // report reads the first day-number god text there.
+        .unseen = {ui->lblCaptions_6_, ui->txtResult_3_},
     };
-    static_assert(std::size(valueLabels) == std::tuple_size_v<decltype(found.values)>);
-    static_assert(std::size(pictureBoxes) == std::tuple_size_v<decltype(found.pictures)>);
-    static_assert(std::size(captionedValues) == std::tuple_size_v<decltype(found.captions)>);
-    static_assert(std::size(unseenControls) == std::tuple_size_v<decltype(found.unseen)>);
-    for (size_t i = 0; i < std::size(valueLabels); ++i)
-        if (valueLabels[i])
-            found.values[i] = control<QLabel>(this, valueLabels[i]);
-    for (int i = 0; i < DescriptionCount; ++i)
-        found.descriptions[i] = control<QPlainTextEdit>(this, qPrintable(descriptionName(i)));
-    for (size_t i = 0; i < std::size(pictureBoxes); ++i)
-        found.pictures[i] = control<QLabel>(this, pictureBoxes[i].name);
-    for (size_t i = 0; i < std::size(captionedValues); ++i)
-        found.captions[i] = {control<QLabel>(this, captionedValues[i].first),
-                             control<QLabel>(this, captionedValues[i].second)};
-    for (size_t i = 0; i < std::size(unseenControls); ++i)
-        found.unseen[i] = control<QWidget>(this, unseenControls[i]);
-    return found;
 }
 
 ResultWindow::ResultWindow(const Reading &reading)
-    : ReadingWindow(
-          {.name = "frmAztecAstrology",
-           .type = Qt::Window,
-           .clientWidth = ClientWidth,
-           .clientHeight = ClientHeight,
-           .extraButtons = Qt::WindowMinimizeButtonHint,
-           .description = ResultWindow::tr("Your reading: the day sign and the day number"),
-           .controls = controls(),
-           .spoken = accessibleTexts()}),
-      m_controls(findControls()) {
+    : ReadingWindow(Qt::WindowMinimizeButtonHint), ui(std::make_unique<Ui::ResultWindow>()) {
+    ui->setupUi(this);
+    m_controls = findControls();
+    ui->Label14->setText(wording::forumInvitation().arg(mainSiteHost()));
+    ui->Frame1_0_->setTitle(daySignTitle());
+    ui->Frame1_1_->setTitle(dayNumberTitle());
+    ui->lblCobrand->setText(wording::coBrandOffer());
+    ui->lblFullBrand->setText(wording::fullBrandOffer());
+    // The captions are one line each, as wide as their words in the language spoken.
+    for (QLabel *caption :
+         {ui->lblCaptions_0_, ui->lblCaptions_1_, ui->lblCaptions_2_, ui->lblCaptions_3_,
+          ui->lblCaptions_4_, ui->lblCaptions_5_, ui->lblCaptions_6_, ui->lblCaptions_7_})
+        caption->adjustSize();
+    const WidgetLook looks[] = {
+        {ui->Label14, looks::Link},       {ui->Shape1_0_, looks::Outline},
+        {ui->Shape1_1_, looks::Outline},  {ui->Shape1_2_, looks::Outline},
+        {ui->Shape1_3_, looks::Outline},  {ui->lblCobrand, looks::Brand},
+        {ui->lblFullBrand, looks::Brand},
+    };
+    applyLooks(looks);
+    useBrandLinks({ui->Label14, ui->lblCobrand, ui->lblFullBrand});
+
     QTabBar *tabs = m_controls.tabs;
     tabs->addTab(daySignTitle());
     tabs->addTab(dayNumberTitle());
-    tabs->setDrawBase(false);
     tabs->resize(tabs->sizeHint().boundedTo(QSize(tabs->width(), tabs->sizeHint().height())));
     // The first pictures stay only where the reading has none of its own (see choosePictures);
     // the others would be decoded for nothing.
@@ -255,6 +185,8 @@ ResultWindow::ResultWindow(const Reading &reading)
     showPage(DaySignPage);
     choosePictures(reading);
 }
+
+ResultWindow::~ResultWindow() = default;
 
 void ResultWindow::daySignTableChanged(DaySignTable table) {
     Reading again;
@@ -292,7 +224,7 @@ void ResultWindow::load(const Reading &reading) {
                               reading.DaySignGod,
                               reading.DayNoName,
                               reading.DayNoGod};
-    for (size_t i = 0; i < std::size(valueLabels); ++i) {
+    for (size_t i = 0; i < std::size(values); ++i) {
         QLabel *label = m_controls.values[i];
         if (!label)
             continue;

@@ -5,6 +5,7 @@
 #include "ui/readingwindow.h"
 
 #include <array>
+#include <memory>
 #include <utility>
 
 class QLabel;
@@ -14,12 +15,17 @@ class QTabBar;
 
 namespace tonalmatic {
 
+namespace Ui {
+class ResultWindow;
+}
+
 // The reading on two tab pages: the day sign and its god, the day number and its god.
 class ResultWindow : public ReadingWindow {
     Q_OBJECT
   public:
     // Loads `reading` into the controls and chooses the four pictures.
     explicit ResultWindow(const Reading &reading);
+    ~ResultWindow() override;
 
     // For each picture box, the first picture of its list whose key equals the reading's value
     // exactly; a value without a picture leaves the box as it is.
@@ -32,8 +38,8 @@ class ResultWindow : public ReadingWindow {
     void goBack();
 
   private:
-    // The controls the window works with, found once it is made; the arrays follow the tables
-    // of resultwindow.cpp.
+    // The controls the window works with by number; the pictures follow the table of
+    // resultwindow.cpp.
     struct Controls {
         QTabBar *tabs = nullptr;
         QWidget *daySignPage = nullptr;
@@ -58,6 +64,7 @@ class ResultWindow : public ReadingWindow {
     void showPage(int page);
     void openReport();
 
+    std::unique_ptr<Ui::ResultWindow> ui;
     Controls m_controls;
     Reading m_reading;
 };
