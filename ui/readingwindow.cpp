@@ -4,8 +4,8 @@
 #include "shell/platform.h"
 #include "shell/weblinks.h"
 #include "ui/aboutwindow.h"
-#include "ui/menus.h"
 #include "ui/look.h"
+#include "ui/menus.h"
 #include "ui/navigator.h"
 
 #include <QAction>
