@@ -23,9 +23,6 @@ namespace tonalmatic {
 
 namespace {
 
-constexpr int ClientWidth = 7725;
-constexpr int ClientHeight = 7830;
-
 // The print system's own account, where it gave one, tells the user what to mend.
 QString printFailure(const QString &reason) {
     if (reason.isEmpty())

@@ -917,7 +917,9 @@ def spanish_reading_saved_opened_printed(desktop):
     window = "tonalmatic::DayCountWindow"
     date = say("%1 %2 %3", window, 21, say("December", "Months"), 2012,
                comment="a date: its day, the name of its month, its year")
-    weekday_and_date = say("%1 %2", window, say("Friday", window), date,
+    # Weekday names are Qt's own, from the locale of the language spoken.
+    friday = {"English": "Friday", "Spanish": "viernes"}[say.language]
+    weekday_and_date = say("%1 %2", window, friday, date,
                            comment="the name of a weekday, then a date")
     weekday_and_date = weekday_and_date[:1].upper() + weekday_and_date[1:]
     reader.get(count, role_name="label", called=weekday_and_date)
