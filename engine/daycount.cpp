@@ -66,17 +66,20 @@ HistoricalDate partsFromFixed(const QCalendar &calendar, qint64 fixed) {
     return {astronomicalYear(parts.year), parts.month, parts.day};
 }
 
-// The reform's rule, which no calendar of Qt's knows: dates before 15 October 1582 are Julian.
+// The reform's rule, which no calendar of Qt's knows: 15 October 1582 was the first Gregorian
+// day, and every date before it is Julian.
+constexpr HistoricalDate FirstGregorianDate{1582, 10, 15};
+
 bool writtenBeforeReform(const HistoricalDate &date) {
-    return std::tuple(date.year, date.month, date.day) < std::tuple(1582, 10, 15);
+    return std::tuple(date.year, date.month, date.day) <
+           std::tuple(FirstGregorianDate.year, FirstGregorianDate.month, FirstGregorianDate.day);
 }
 
 const QCalendar &calendarOf(const HistoricalDate &date) {
     return writtenBeforeReform(date) ? julianCalendar() : gregorianCalendar();
 }
 
-// 15 October 1582, the first Gregorian day.
-const qint64 ReformDay = fixedFromGregorian({1582, 10, 15});
+const qint64 ReformDay = fixedFromGregorian(FirstGregorianDate);
 
 // 13 August 1521 (Julian), the fall of Tenochtitlan: 1 Coatl, 2 Xocotlhuetzi, year 3 Calli.
 const qint64 CasoCorrelation = fixedFromJulian({1521, 8, 13});
