@@ -3,7 +3,6 @@
 #include "engine/language.h"
 
 #include <QCalendar>
-#include <QCoreApplication>
 #include <QDate>
 
 using namespace Qt::StringLiterals;
@@ -60,18 +59,18 @@ constexpr int DaysFromMarchToMarchModCount = 105;
 constinit const YearTableType YearTable = buildYearTable();
 
 const std::array<MonthRow, 12> MonthTable = {{
-    {QT_TRANSLATE_NOOP("Months", "January"), 46, 31},
-    {QT_TRANSLATE_NOOP("Months", "February"), 77, 29},
-    {QT_TRANSLATE_NOOP("Months", "March"), 0, 31},
-    {QT_TRANSLATE_NOOP("Months", "April"), 31, 30},
-    {QT_TRANSLATE_NOOP("Months", "May"), 61, 31},
-    {QT_TRANSLATE_NOOP("Months", "June"), 92, 30},
-    {QT_TRANSLATE_NOOP("Months", "July"), 122, 31},
-    {QT_TRANSLATE_NOOP("Months", "August"), 153, 31},
-    {QT_TRANSLATE_NOOP("Months", "September"), 184, 30},
-    {QT_TRANSLATE_NOOP("Months", "October"), 214, 31},
-    {QT_TRANSLATE_NOOP("Months", "November"), 245, 30},
-    {QT_TRANSLATE_NOOP("Months", "December"), 15, 31},
+    {"January", 46, 31},
+    {"February", 77, 29},
+    {"March", 0, 31},
+    {"April", 31, 30},
+    {"May", 61, 31},
+    {"June", 92, 30},
+    {"July", 122, 31},
+    {"August", 153, 31},
+    {"September", 184, 30},
+    {"October", 214, 31},
+    {"November", 245, 30},
+    {"December", 15, 31},
 }};
 
 const std::array<qint8, CountLength> DayNoTable = buildDayNoTable();
@@ -102,9 +101,10 @@ const QStringList &monthNames() {
 
 const QStringList &shownMonthNames() {
     static PerLanguage<QStringList> names([] {
+        const QLocale locale = localeSpoken();
         QStringList list;
-        for (const MonthRow &month : MonthTable)
-            list << QCoreApplication::translate("Months", month.name);
+        for (int month = 1; month <= int(MonthTable.size()); ++month)
+            list << locale.standaloneMonthName(month, QLocale::LongFormat);
         return list;
     });
     return names.current();

@@ -39,8 +39,8 @@ inline constexpr int FebruaryIndex = 1;
 
 // English month names in calendar order; the month lists show them and readings store them.
 const QStringList &monthNames();
-// The same names as the program shows them, in the language it speaks (engine/language.h); a
-// window shows these and keeps the English name of the month chosen.
+// The same names as the program shows them: Qt's names in the locale of the language it speaks
+// (engine/language.h). A window shows these and keeps the English name of the month chosen.
 const QStringList &shownMonthNames();
 // The shown name of the month kept as `englishName`; a name that is none of the twelve as it is.
 QString shownMonthName(const QString &englishName);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QLocale>
+
 #include <array>
 #include <cstddef>
 #include <mutex>
@@ -16,6 +18,11 @@ inline constexpr std::size_t LanguageCount = 2;
 // translator of the program's other words (shell/language.h), so that both speak alike.
 Language textLanguage();
 void setTextLanguage(Language language);
+
+// The locale of each language, for the names Qt knows in every language (months, weekdays).
+QLocale localeOf(Language language);
+// The locale of the language spoken.
+QLocale localeSpoken();
 
 // A table built once for each language, the first time it is asked for in that language: a
 // catalogue's translated names are read while that language's translator is installed.

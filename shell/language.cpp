@@ -13,19 +13,18 @@ namespace {
 
 struct LanguageRow {
     Language language;
-    QLocale::Language locale;
     const char *programTranslation; // embedded by resources/CMakeLists.txt; none for English
     const char *qtTranslation;      // Qt's own, from the system's Qt translations
 };
 
 const std::array<LanguageRow, LanguageCount> languageTable = {{
-    {Language::English, QLocale::English, nullptr, nullptr},
-    {Language::Spanish, QLocale::Spanish, ":/i18n/tonalmatic_es.qm", "qtbase_es"},
+    {Language::English, nullptr, nullptr},
+    {Language::Spanish, ":/i18n/tonalmatic_es.qm", "qtbase_es"},
 }};
 
 const LanguageRow *rowFor(QLocale::Language locale) {
     for (const LanguageRow &row : languageTable)
-        if (row.locale == locale)
+        if (localeOf(row.language).language() == locale)
             return &row;
     return nullptr;
 }
@@ -84,10 +83,6 @@ void useLanguage(Language language) {
                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qtTranslator());
     setTextLanguage(language);
-}
-
-QLocale localeSpoken() {
-    return QLocale(rowOf(textLanguage()).locale);
 }
 
 } // namespace tonalmatic

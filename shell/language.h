@@ -2,7 +2,6 @@
 
 #include "engine/language.h"
 
-#include <QLocale>
 #include <QStringList>
 
 #include <optional>
@@ -21,8 +20,5 @@ std::optional<Language> languageNamed(const QString &name);
 // buttons) are installed, or removed for English, and the catalogues speak it too. Windows made
 // afterwards show it. Needs the application object.
 void useLanguage(Language language);
-
-// The locale of the language spoken, for the names Qt knows in every language (weekdays).
-QLocale localeSpoken();
 
 } // namespace tonalmatic

@@ -6,7 +6,6 @@
 #include "engine/reading.h"
 #include "resources/imagelists.h"
 #include "shell/daysignchoice.h"
-#include "shell/language.h"
 #include "shell/platform.h"
 #include "ui/clipboardguard.h"
 #include "ui/countgrid.h"

@@ -94,10 +94,11 @@ class Speech:
     """What a running program says in the language it speaks: each text as the code writes it in
     English, or its translation."""
 
-    def __init__(self, language, translate, qt_words):
+    def __init__(self, language, translate, qt_words, months=None):
         self.language = language
         self.translate = translate
         self.qt_words = qt_words
+        self.months = months or {}
 
     def __call__(self, english, context=None, *arguments, comment=""):
         """The text for `english`, with %1, %2... filled in from `arguments`."""
@@ -121,9 +122,18 @@ class Speech:
         """One of Qt's own words in its dialogs."""
         return self.qt_words.get(english, english)
 
+    def month(self, english):
+        """A month's name as the program shows it: the locale's own name, not a translation."""
+        return self.months.get(english, english)
+
 
 ENGLISH = Speech("English", lambda english, _context, _comment: english, {})
-SPANISH = Speech("Spanish", spanish, QT_SPANISH)
+SPANISH_MONTHS = dict(zip(
+    ["January", "February", "March", "April", "May", "June", "July", "August", "September",
+     "October", "November", "December"],
+    ["enero", "febrero", "marzo", "abril", "mayo", "junio", "julio", "agosto", "septiembre",
+     "octubre", "noviembre", "diciembre"]))
+SPANISH = Speech("Spanish", spanish, QT_SPANISH, SPANISH_MONTHS)
 
 
 def speech(program):
@@ -240,7 +250,7 @@ def enter_reading(desktop, program, name, month, day, year):
     desktop.type(name)
     wait_for(lambda: reader.text(name_box) == name, f'"{name}" in the name box')
     # The month list shows the month in the language spoken; the reading keeps it in English.
-    shown = [name, say(month, "Months"), day, year]
+    shown = [name, say.month(month), day, year]
     for value, list_name in zip(shown[1:], DATE_LISTS):
         box = reader.get(main, role_name="combo box", described=say(list_name))
         focus_next(desktop, box, f"the list {say(list_name)}")
@@ -772,7 +782,7 @@ def solstice_values(say):
     """The values of the winter-solstice reading that no language changes, the name, the numbers
     and the Nahuatl names, and the date in the language spoken, each after its heading."""
     return {"Name: ": "Itzel Ramirez",
-            "Date of Birth: ": say("%1 %2, %3", "Report", say("December", "Months"), 21, 2012),
+            "Date of Birth: ": say("%1 %2, %3", "Report", say.month("December"), 21, 2012),
             "Aztec Number: ": "4", "Aztec Day Sign: ": "Tochtli",
             "Aztec Day Sign God: ": "Tezcatlipoca", "Aztec Day Number:: ": "4 (Nahui)",
             "Aztec Day Number God:: ": "Tonatiuh"}
@@ -915,7 +925,7 @@ def spanish_reading_saved_opened_printed(desktop):
     reader.get(count, role_name="label", called="4 Xochitl")
     reader.get(count, role_name="label", called=say("Flower", "DaySigns"))
     window = "tonalmatic::DayCountWindow"
-    date = say("%1 %2 %3", window, 21, say("December", "Months"), 2012,
+    date = say("%1 %2 %3", window, 21, say.month("December"), 2012,
                comment="a date: its day, the name of its month, its year")
     # Weekday names are Qt's own, from the locale of the language spoken.
     friday = {"English": "Friday", "Spanish": "viernes"}[say.language]
