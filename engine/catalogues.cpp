@@ -164,6 +164,10 @@ const std::array<DaySignRow, DayNameCount> &TraditionalDaySignCatalogue() {
     return rows.current();
 }
 
+const DaySignRow &traditionalSignRow(int sign) {
+    return TraditionalDaySignCatalogue()[(CipactliMayanIndex + sign) % DayNameCount];
+}
+
 const std::array<DaySignRow, DayNameCount> &daySignRowsOf(DaySignTable table) {
     return table == DaySignTable::Traditional ? TraditionalDaySignCatalogue() : DaySignCatalogue();
 }

@@ -35,6 +35,8 @@ const std::array<DaySignRow, DayNameCount> &DaySignCatalogue();
 // spelling; each sign keeps its keywords, description and picture, each god its description and
 // picture.
 const std::array<DaySignRow, DayNameCount> &TraditionalDaySignCatalogue();
+// The traditional row of sign 0..19, counted from Cipactli.
+const DaySignRow &traditionalSignRow(int sign);
 // The rows of `table`: the classic catalogue or the traditional one.
 const std::array<DaySignRow, DayNameCount> &daySignRowsOf(DaySignTable table);
 // Row n - 1 belongs to day number n.

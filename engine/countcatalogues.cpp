@@ -1,6 +1,8 @@
 #include "engine/countcatalogues.h"
 
+#include "engine/catalogues.h"
 #include "engine/cataloguetexts.h"
+#include "engine/daycount.h"
 #include "engine/language.h"
 
 #include <QCoreApplication>
@@ -20,6 +22,13 @@ using TrecenaRows = std::array<TrecenaRow, TrecenaCatalogueRows>;
 using NightLordRows = std::array<NightLordRow, NightLordCatalogueRows>;
 using VeintenaRows = std::array<VeintenaRow, VeintenaCatalogueRows>;
 
+// What each trecena adds to the day that opens it: its ruling god and its text. The trecena
+// takes its name and meaning from that day's sign (the traditional table).
+struct TrecenaFacts {
+    QString god;
+    QString text;
+};
+
 TrecenaRows trecenaRows() {
     namespace text = texts::trecenas;
     // The rulers are those of the table most sources agree on, drawn from the Codex
@@ -30,29 +39,38 @@ TrecenaRows trecenaRows() {
     // - 1 Miquiztli: the Codex Borbonicus pairs Tonatiuh with the moon god Tecciztecatl.
     // - 1 Tochtli: the Codex Borbonicus pairs Itztapaltotec with Xiuhtecuhtli.
     // clang-format off
-    return {{
-        {u"1 Cipactli"_s, u"Tonacatecuhtli"_s, Words::tr("One Crocodile"), text::cipactli()},
-        {u"1 Ocelotl"_s, u"Quetzalcoatl"_s, Words::tr("One Jaguar"), text::ocelotl()},
-        {u"1 Mazatl"_s, u"Tepeyollotl"_s, Words::tr("One Deer"), text::mazatl()},
-        {u"1 Xochitl"_s, u"Huehuecoyotl"_s, Words::tr("One Flower"), text::xochitl()},
-        {u"1 Acatl"_s, u"Chalchiuhtlicue"_s, Words::tr("One Reed"), text::acatl()},
-        {u"1 Miquiztli"_s, u"Tonatiuh"_s, Words::tr("One Death"), text::miquiztli()},
-        {u"1 Quiahuitl"_s, u"Tlaloc"_s, Words::tr("One Rain"), text::quiahuitl()},
-        {u"1 Malinalli"_s, u"Mayahuel"_s, Words::tr("One Grass"), text::malinalli()},
-        {u"1 Coatl"_s, u"Xiuhtecuhtli"_s, Words::tr("One Serpent"), text::coatl()},
-        {u"1 Tecpatl"_s, u"Mictlantecuhtli"_s, Words::tr("One Flint Knife"), text::tecpatl()},
-        {u"1 Ozomatli"_s, u"Patecatl"_s, Words::tr("One Monkey"), text::ozomatli()},
-        {u"1 Cuetzpalin"_s, u"Itztlacoliuhqui"_s, Words::tr("One Lizard"), text::cuetzpalin()},
-        {u"1 Ollin"_s, u"Tlazolteotl"_s, Words::tr("One Movement"), text::ollin()},
-        {u"1 Itzcuintli"_s, u"Xipe Totec"_s, Words::tr("One Dog"), text::itzcuintli()},
-        {u"1 Calli"_s, u"Itzpapalotl"_s, Words::tr("One House"), text::calli()},
-        {u"1 Cozcacuauhtli"_s, u"Xolotl"_s, Words::tr("One Vulture"), text::cozcacuauhtli()},
-        {u"1 Atl"_s, u"Chalchiuhtotolin"_s, Words::tr("One Water"), text::atl()},
-        {u"1 Ehecatl"_s, u"Chantico"_s, Words::tr("One Wind"), text::ehecatl()},
-        {u"1 Cuauhtli"_s, u"Xochiquetzal"_s, Words::tr("One Eagle"), text::cuauhtli()},
-        {u"1 Tochtli"_s, u"Itztapaltotec"_s, Words::tr("One Rabbit"), text::tochtli()},
+    const std::array<TrecenaFacts, TrecenaCatalogueRows> facts = {{
+        {u"Tonacatecuhtli"_s, text::cipactli()},    // 1 Cipactli
+        {u"Quetzalcoatl"_s, text::ocelotl()},       // 1 Ocelotl
+        {u"Tepeyollotl"_s, text::mazatl()},         // 1 Mazatl
+        {u"Huehuecoyotl"_s, text::xochitl()},       // 1 Xochitl
+        {u"Chalchiuhtlicue"_s, text::acatl()},      // 1 Acatl
+        {u"Tonatiuh"_s, text::miquiztli()},         // 1 Miquiztli
+        {u"Tlaloc"_s, text::quiahuitl()},           // 1 Quiahuitl
+        {u"Mayahuel"_s, text::malinalli()},         // 1 Malinalli
+        {u"Xiuhtecuhtli"_s, text::coatl()},         // 1 Coatl
+        {u"Mictlantecuhtli"_s, text::tecpatl()},    // 1 Tecpatl
+        {u"Patecatl"_s, text::ozomatli()},          // 1 Ozomatli
+        {u"Itztlacoliuhqui"_s, text::cuetzpalin()}, // 1 Cuetzpalin
+        {u"Tlazolteotl"_s, text::ollin()},          // 1 Ollin
+        {u"Xipe Totec"_s, text::itzcuintli()},      // 1 Itzcuintli
+        {u"Itzpapalotl"_s, text::calli()},          // 1 Calli
+        {u"Xolotl"_s, text::cozcacuauhtli()},       // 1 Cozcacuauhtli
+        {u"Chalchiuhtotolin"_s, text::atl()},       // 1 Atl
+        {u"Chantico"_s, text::ehecatl()},           // 1 Ehecatl
+        {u"Xochiquetzal"_s, text::cuauhtli()},      // 1 Cuauhtli
+        {u"Itztapaltotec"_s, text::tochtli()},      // 1 Tochtli
     }};
     // clang-format on
+    TrecenaRows built;
+    for (int trecena = 0; trecena < TrecenaCatalogueRows; ++trecena) {
+        const DaySignRow &sign = traditionalSignRow(trecenaFirstSign(trecena));
+        built[trecena] = {u"1 "_s + sign.DaySign, facts[trecena].god,
+                          Words::tr("One %1", "the day that opens a trecena, by its meaning")
+                              .arg(sign.DaySignEnglish),
+                          facts[trecena].text};
+    }
+    return built;
 }
 
 NightLordRows nightLordRows() {

@@ -201,8 +201,7 @@ const QString &mayanDayOfSign(int sign) {
 }
 
 QString daySignName(int sign) {
-    const int row = (CipactliMayanIndex + sign) % DayNameCount;
-    return TraditionalDaySignCatalogue()[row].DaySign;
+    return traditionalSignRow(sign).DaySign;
 }
 
 QString veintenaName(int veintena) {

@@ -98,6 +98,11 @@
         <source>Empty Days</source>
         <translation>Días vacíos</translation>
     </message>
+    <message>
+        <source>One %1</source>
+        <comment>the day that opens a trecena, by its meaning</comment>
+        <translation>Uno %1</translation>
+    </message>
 </context>
 <context>
     <name>DayCount</name>
