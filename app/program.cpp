@@ -2,6 +2,7 @@
 
 #include "shell/lifecycle.h"
 #include "shell/startup.h"
+#include "ui/aboutwindow.h"
 #include "ui/brandingdraw.h"
 #include "ui/daycountwindow.h"
 #include "ui/look.h"
@@ -50,6 +51,11 @@ void ProgramNavigator::showReport(const Reading &reading) {
 
 void ProgramNavigator::showDayCount(QWidget *from, const HistoricalDate &date) {
     showActive(new DayCountWindow(date, from)); // gone once closed, or with `from`
+}
+
+void ProgramNavigator::showAbout(QWidget *over) {
+    auto *about = new AboutWindow(over); // gone once closed
+    about->exec();
 }
 
 void ProgramNavigator::leave() {

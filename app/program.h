@@ -6,8 +6,8 @@ namespace tonalmatic {
 
 class MainWindow;
 
-// The program's window switches with its real windows: the only place where a main, result,
-// report or leaving window is made.
+// The program's window switches with its real windows: the only place where one of the program's
+// windows is made.
 class ProgramNavigator : public Navigator {
   public:
     // The first main window, at start-up: it replaces nothing.
@@ -17,6 +17,7 @@ class ProgramNavigator : public Navigator {
     void showResult(QWidget *from, const Reading &reading) override;
     void showReport(const Reading &reading) override;
     void showDayCount(QWidget *from, const HistoricalDate &date) override;
+    void showAbout(QWidget *over) override;
     // Brings up the refer-a-friend window.
     void leave() override;
 

@@ -48,9 +48,4 @@ AboutWindow::AboutWindow(QWidget *parent)
 
 AboutWindow::~AboutWindow() = default;
 
-void showAboutWindow(QWidget *owner) {
-    auto *about = new AboutWindow(owner);
-    about->exec();
-}
-
 } // namespace tonalmatic

@@ -21,7 +21,4 @@ class AboutWindow : public QDialog {
     std::unique_ptr<Ui::AboutWindow> ui;
 };
 
-// Shows a new About window modally over `owner`; it is gone once closed.
-void showAboutWindow(QWidget *owner);
-
 } // namespace tonalmatic

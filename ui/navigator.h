@@ -8,9 +8,10 @@ struct HistoricalDate;
 struct Reading;
 
 // Every window switch of the program, asked for by the windows and made by the program: a
-// window never makes another itself. A switch replaces the window that asks for it, which closes;
-// its closing runs the closing sequence like any other, and the leaving window that brings up is
-// hidden again, so that only the new window is on screen.
+// window never makes another itself (include_layers_test holds every window's making to app/). A
+// switch replaces the window that asks for it, which closes; its closing runs the closing sequence
+// like any other, and the leaving window that brings up is hidden again, so that only the new
+// window is on screen.
 class Navigator {
   public:
     virtual ~Navigator() = default;
@@ -24,6 +25,8 @@ class Navigator {
     // The calendar of `date` in a window of its own beside `from`, which it closes with; `from`
     // stays.
     virtual void showDayCount(QWidget *from, const HistoricalDate &date) = 0;
+    // The About window, modal over `over`; returns once it is closed.
+    virtual void showAbout(QWidget *over) = 0;
     // The main or the result window closed, whatever the cause: the closing sequence.
     virtual void leave() = 0;
 };

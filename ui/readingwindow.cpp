@@ -3,7 +3,6 @@
 #include "shell/daysignchoice.h"
 #include "shell/platform.h"
 #include "shell/weblinks.h"
-#include "ui/aboutwindow.h"
 #include "ui/look.h"
 #include "ui/menus.h"
 #include "ui/navigator.h"
@@ -35,7 +34,7 @@ void ReadingWindow::addMenus(std::vector<MenuSpec> fileMenu, const char *firstHe
         {firstHelpSeparator, {}, "mnuHelp"},
         {"mnuUpdate", tr("Check for Software &Update"), "mnuHelp", OpenDownloadPage},
         {secondHelpSeparator, {}, "mnuHelp"},
-        {"mnuAbout", tr("&About Software"), "mnuHelp", [this] { showAboutWindow(this); }},
+        {"mnuAbout", tr("&About Software"), "mnuHelp", [this] { navigator().showAbout(this); }},
         {"mnuDonate", tr("&Donate"), nullptr, OpenDonatePage},
         {"mnuCalendar", tr("&Calendar")},
         {"mnuTraditional", tr("&Traditional Day Signs"), "mnuCalendar", {}, true},

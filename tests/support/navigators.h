@@ -31,7 +31,7 @@ class WindowSwitches final : public ProgramNavigator {
 class RecordingNavigator final : public Navigator {
   public:
     struct Request {
-        enum Kind { Main, Result, Report, DayCount, Leave } kind;
+        enum Kind { Main, Result, Report, DayCount, About, Leave } kind;
         QPointer<QWidget> from;
         Reading reading;
         HistoricalDate date = {};
@@ -52,6 +52,7 @@ class RecordingNavigator final : public Navigator {
     void showDayCount(QWidget *from, const HistoricalDate &date) override {
         requests.push_back({Request::DayCount, from, {}, date});
     }
+    void showAbout(QWidget *over) override { requests.push_back({Request::About, over, {}}); }
     void leave() override { requests.push_back({Request::Leave, nullptr, {}}); }
 
     QList<Request> requests;
