@@ -9,6 +9,7 @@
 #include "engine/countcatalogues.h"
 #include "engine/daycount.h"
 #include "engine/reading.h"
+#include "shell/clock.h"
 #include "shell/language.h"
 
 #include <QCommandLineParser>
@@ -277,7 +278,7 @@ int main(int argc, char *argv[]) {
     if (parser.isSet(todayOption)) {
         if (!date.isEmpty())
             return fail(Words::tr("--today takes no date"));
-        const QDate today = QDate::currentDate();
+        const QDate today = localToday();
         printReading(parser.value(nameOption), {today.year(), today.month(), today.day()}, table);
         return finishOutput(0);
     }

@@ -1,5 +1,6 @@
 #include "shell/platform.h"
 
+#include "shell/clock.h"
 #include "shell/cupsprinting.h"
 #include "shell/onlycopylock.h"
 
@@ -133,7 +134,7 @@ class QtPlatform final : public Platform {
             Qt::QueuedConnection);
     }
 
-    QDate today() override { return QDate::currentDate(); }
+    QDate today() override { return localToday(); }
 
     void seedRandomGenerator() override {
         m_random.seed(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()));

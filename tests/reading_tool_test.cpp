@@ -244,6 +244,36 @@ TEST(ReadingTool, TodayReadsTheDateOfToday) {
     EXPECT_EQ(today.out, dated.out);
 }
 
+// --today is the calendar date where the person is: the clock is set from outside (faketime), at
+// hours when the date in UTC is another.
+TEST(ReadingTool, TodayIsTheLocalDate) {
+    struct Clock {
+        const char *localTime;
+        const char *zone;
+        QDate date;
+    };
+    const Clock clocks[] = {
+        {"2012-12-21 00:30:00", "Asia/Tokyo", {2012, 12, 21}},          // UTC: the 20th
+        {"2012-12-20 23:30:00", "America/Mexico_City", {2012, 12, 20}}, // UTC: the 21st
+        {"2016-02-29 12:00:00", "UTC", {2016, 2, 29}},
+    };
+    for (const Clock &clock : clocks) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TZ"), QString::fromLatin1(clock.zone));
+        QProcess tool;
+        tool.setProcessEnvironment(environment);
+        tool.start(QStringLiteral("faketime"),
+                   {QString::fromLatin1(clock.localTime), QStringLiteral(READING_TOOL),
+                    QStringLiteral("--today")});
+        ASSERT_TRUE(tool.waitForFinished(60000)) << clock.localTime;
+        ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+        const ToolRun dated =
+            runTool({QString::number(clock.date.year()), QString::number(clock.date.month()),
+                     QString::number(clock.date.day())});
+        EXPECT_EQ(tool.readAllStandardOutput(), dated.out) << clock.localTime << " " << clock.zone;
+    }
+}
+
 TEST(ReadingTool, HelpNamesTheRangeAndTheCalendarRule) {
     const ToolRun run = runTool({QStringLiteral("--help")});
     EXPECT_EQ(run.exitCode, 0);
