@@ -1,6 +1,9 @@
 #include "engine/calendar.h"
 #include "tests/support/case_names.h"
 
+#include <QDate>
+#include <QLocale>
+
 #include <gtest/gtest.h>
 
 using namespace tonalmatic;
@@ -64,23 +67,22 @@ TEST(YearTable, HasNoEntryOutsideTheSupportedYears) {
     EXPECT_FALSE(countPosition(2017, QStringLiteral("March"), 1).has_value());
 }
 
-TEST(MonthTable, OffsetsOfFirstAndLastDays) {
-    struct Row {
-        const char *month;
-        int firstOffset;
-        int lastDay;
-        int lastOffset;
-    };
-    const Row rows[] = {
-        {"January", 46, 31, 76},   {"February", 77, 29, 105}, {"March", 0, 31, 30},
-        {"April", 31, 30, 60},     {"May", 61, 31, 91},       {"June", 92, 30, 121},
-        {"July", 122, 31, 152},    {"August", 153, 31, 183},  {"September", 184, 30, 213},
-        {"October", 214, 31, 244}, {"November", 245, 30, 14}, {"December", 15, 31, 45}};
-    for (const Row &row : rows) {
-        const QString month = QString::fromLatin1(row.month);
-        EXPECT_EQ(dayOffset(month, 1), row.firstOffset) << row.month;
-        EXPECT_EQ(dayOffset(month, row.lastDay), row.lastOffset) << row.month;
-        EXPECT_FALSE(dayOffset(month, row.lastDay + 1).has_value()) << row.month;
+// A day's offset is how many days lie between it and the 1 March before it, in a count year
+// whose February has a 29th day; QDate counts those days on its own calendar. Day 0 and the day
+// after each month's last are refused, February's 30th among them.
+TEST(DayOffset, CountsTheDaysSinceFirstOfMarchAndRefusesDaysAMonthNeverHas) {
+    const QDate firstOfMarch(2003, 3, 1); // the next February, of 2004, has 29 days
+    for (QDate date = firstOfMarch; date < firstOfMarch.addYears(1); date = date.addDays(1)) {
+        const QString month = QLocale::c().monthName(date.month());
+        EXPECT_EQ(dayOffset(month, date.day()), firstOfMarch.daysTo(date) % CountLength)
+            << date.toString(Qt::ISODate).toStdString();
+        const bool lastOfMonth = date.addDays(1).month() != date.month();
+        if (date.day() == 1) {
+            EXPECT_FALSE(dayOffset(month, 0).has_value()) << month.toStdString();
+        }
+        if (lastOfMonth) {
+            EXPECT_FALSE(dayOffset(month, date.day() + 1).has_value()) << month.toStdString();
+        }
     }
 }
 

@@ -1,8 +1,10 @@
 #include "engine/reading.h"
+#include "shell/weblinks.h"
 #include "tests/support/accessibility.h"
 #include "tests/support/branding.h"
 #include "tests/support/case_names.h"
 #include "tests/support/layout.h"
+#include "tests/support/readings.h"
 #include "tests/support/window_test.h"
 #include "ui/mainwindow.h"
 #include "ui/resultwindow.h"
@@ -10,8 +12,13 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
+
+#include <map>
 
 using namespace tonalmatic;
 
@@ -70,25 +77,158 @@ TEST_F(MainWindowTest, AFixedWindowWhereNoControlIsCutOffOrCovered) {
               std::vector<std::string>({"Label2(0) Label2(1)", "lblCobrand lblFullBrand"}));
 }
 
-TEST_F(MainWindowTest, MenusCarryTheirCaptions) {
-    MainWindow *window = openMainWindow();
-    const std::pair<const char *, const char *> captions[] = {
-        {"mnuFile", "&File"},
-        {"mnuMayan", "Get My &Aztec Astrology Sign"},
-        {"mnuExit", "E&xit"},
-        {"mnuHelp", "&Help"},
-        {"mnuOnline", "&Online Help"},
-        {"mnuVisit", "&Visit Us Online"},
-        {"mnuUpdate", "Check for Software &Update"},
-        {"mnuAbout", "&About Software"},
-        {"mnuDonate", "&Donate"},
-    };
-    for (const auto &[name, caption] : captions) {
-        const QAction *action = window->findChild<QAction *>(name);
-        ASSERT_NE(action, nullptr) << name;
-        EXPECT_EQ(action->text(), QString::fromLatin1(caption)) << name;
+// What choosing a menu entry does, as the person who chose it sees it.
+enum class Choice { Reads, GoesBack, Leaves, ShowsAbout, OpensPage };
+
+struct MenuEntry {
+    const char *window;
+    const char *menu; // nullptr: the entry stands on the menu bar itself
+    const char *caption;
+    Choice choice;
+    LinkAction page = LinkAction::HomePage; // for OpensPage
+};
+
+void PrintTo(const MenuEntry &entry, std::ostream *out) {
+    *out << entry.window << ' ' << (entry.menu ? entry.menu : "") << ' ' << entry.caption;
+}
+
+// Every entry is found by the captions a person reads on the way to it, so an entry under the
+// wrong menu, a caption on the wrong entry or an entry wired to the wrong action each fail.
+// clang-format off
+const MenuEntry menuEntries[] = {
+    {"main", "&File", "Get My &Aztec Astrology Sign", Choice::Reads},
+    {"main", "&File", "E&xit", Choice::Leaves},
+    {"main", "&Help", "&Online Help", Choice::OpensPage, LinkAction::OnlineHelp},
+    {"main", "&Help", "&Visit Us Online", Choice::OpensPage, LinkAction::HomePage},
+    {"main", "&Help", "Check for Software &Update", Choice::OpensPage, LinkAction::DownloadPage},
+    {"main", "&Help", "&About Software", Choice::ShowsAbout},
+    {"main", nullptr, "&Donate", Choice::OpensPage, LinkAction::DonatePage},
+    {"result", "&File", "&Back", Choice::GoesBack},
+    {"result", "&File", "E&xit", Choice::Leaves},
+    {"result", "&Help", "&Online Help", Choice::OpensPage, LinkAction::OnlineHelp},
+    {"result", "&Help", "&Visit Us Online", Choice::OpensPage, LinkAction::HomePage},
+    {"result", "&Help", "Check for Software &Update", Choice::OpensPage, LinkAction::DownloadPage},
+    {"result", "&Help", "&About Software", Choice::ShowsAbout},
+    {"result", nullptr, "&Donate", Choice::OpensPage, LinkAction::DonatePage},
+};
+// clang-format on
+
+class MenuEntryTest : public MainWindowTest, public testing::WithParamInterface<MenuEntry> {
+  protected:
+    QMainWindow *openWindow() {
+        QMainWindow *window = nullptr;
+        if (qstrcmp(GetParam().window, "main") == 0) {
+            auto *main = new MainWindow;
+            enter(main, QStringLiteral("Ana"), QStringLiteral("December"), QStringLiteral("21"),
+                  QStringLiteral("2012"));
+            window = main;
+        } else {
+            window = new ResultWindow(calculated(2012, "December", 21, QStringLiteral("Ana")));
+        }
+        window->show();
+        return window;
     }
-    EXPECT_TRUE(window->findChild<QAction *>("mnuSep3")->isSeparator());
+
+    static QAction *captioned(const QList<QAction *> &entries, const QString &caption) {
+        for (QAction *entry : entries)
+            if (entry->text() == caption)
+                return entry;
+        return nullptr;
+    }
+};
+
+TEST_P(MenuEntryTest, DoesWhatItsCaptionSays) {
+    const MenuEntry &entry = GetParam();
+    QPointer<QMainWindow> window = openWindow();
+    QAction *action = nullptr;
+    if (entry.menu) {
+        const QAction *title =
+            captioned(window->menuBar()->actions(), QString::fromLatin1(entry.menu));
+        ASSERT_NE(title, nullptr) << "no menu " << entry.menu;
+        ASSERT_NE(title->menu(), nullptr) << entry.menu;
+        action = captioned(title->menu()->actions(), QString::fromLatin1(entry.caption));
+    } else {
+        action = captioned(window->menuBar()->actions(), QString::fromLatin1(entry.caption));
+    }
+    ASSERT_NE(action, nullptr) << "no entry " << entry.caption;
+    EXPECT_TRUE(action->isEnabled());
+
+    RecordingNavigator navigator;
+    bool aboutShown = false;
+    if (entry.choice == Choice::ShowsAbout) {
+        QTimer::singleShot(0, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            aboutShown = modal && modal->objectName() == QLatin1String("frmAbout");
+            if (modal)
+                modal->close(); // never leave a modal loop running
+        });
+    }
+    action->trigger();
+
+    using Kind = RecordingNavigator::Request::Kind;
+    QList<Kind> asked;
+    for (const RecordingNavigator::Request &request : navigator.requests)
+        asked << request.kind;
+    const QList<QUrl> opened = desktop.openedAddresses;
+    switch (entry.choice) {
+    case Choice::Reads:
+        ASSERT_EQ(asked, QList<Kind>{Kind::Result});
+        EXPECT_EQ(navigator.requests[0].reading.DaySign, QStringLiteral("Tochtli"));
+        break;
+    case Choice::GoesBack:
+        EXPECT_EQ(asked, QList<Kind>{Kind::Main});
+        break;
+    case Choice::Leaves:
+        EXPECT_EQ(asked, QList<Kind>{Kind::Leave});
+        settle();
+        EXPECT_TRUE(window.isNull() || !window->isVisible());
+        break;
+    case Choice::ShowsAbout:
+        EXPECT_TRUE(aboutShown);
+        EXPECT_TRUE(asked.isEmpty());
+        break;
+    case Choice::OpensPage:
+        EXPECT_EQ(opened, QList<QUrl>{addressOf(entry.page)});
+        EXPECT_TRUE(asked.isEmpty());
+        break;
+    }
+    if (entry.choice != Choice::OpensPage) {
+        EXPECT_TRUE(opened.isEmpty());
+    }
+    if (entry.choice != Choice::Leaves) {
+        EXPECT_TRUE(!window.isNull() && window->isVisible()) << "the window stays";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Menus, MenuEntryTest, testing::ValuesIn(menuEntries), NamedAfterWhat());
+
+// A letter that two entries of one menu share opens neither at a keystroke: Qt only moves
+// between them. The same holds for the menu bar's titles.
+TEST_F(MainWindowTest, NoTwoEntriesOfAMenuShareAnAccessKey) {
+    const std::pair<const char *, QMainWindow *> windows[] = {
+        {"main", openMainWindow()},
+        {"result", new ResultWindow(calculated(2012, "December", 21))},
+    };
+    for (const auto &[name, window] : windows) {
+        std::vector<QList<QAction *>> groups{window->menuBar()->actions()};
+        for (const QAction *title : window->menuBar()->actions())
+            if (title->menu())
+                groups.push_back(title->menu()->actions());
+        for (const QList<QAction *> &group : groups) {
+            std::map<QKeySequence, QString> taken;
+            for (const QAction *entry : group) {
+                if (entry->isSeparator() || !entry->isVisible())
+                    continue;
+                const QKeySequence key = QKeySequence::mnemonic(entry->text());
+                EXPECT_FALSE(key.isEmpty()) << name << ": " << entry->text().toStdString();
+                if (key.isEmpty())
+                    continue;
+                const auto [where, added] = taken.emplace(key, entry->text());
+                EXPECT_TRUE(added) << name << ": " << entry->text().toStdString()
+                                   << " shares its key with " << where->second.toStdString();
+            }
+        }
+    }
 }
 
 TEST_F(MainWindowTest, TabOrderRunsFromNameToOpen) {

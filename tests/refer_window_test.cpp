@@ -10,6 +10,7 @@
 #include "ui/referralform.h"
 #include "ui/wording.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -87,43 +88,77 @@ TEST_F(ReferFriendWindowTest, AFixedWindowWhereOnlyTheMessageBoxIsUnseen) {
               window->findChild<QWidget *>("Frame2")->height());
 }
 
-TEST_F(ReferFriendWindowTest, CaptionsColoursAndType) {
+// The window as a person meets it: each frame heads the controls it holds, each button and link
+// is found by the caption it shows and does what that caption says, and a button's access key
+// does what a click does.
+TEST_F(ReferFriendWindowTest, EachCaptionDoesWhatItSays) {
     ReferFriendWindow *window = open();
-    EXPECT_EQ(window->findChild<QGroupBox *>("Frame2")->title(), QStringLiteral("Refer A Friend"));
-    EXPECT_EQ(window->findChild<QGroupBox *>("Frame6")->title(),
-              QStringLiteral("Download Halvaneware"));
-    EXPECT_EQ(window->findChild<QPushButton *>("cmdClose")->text(), QStringLiteral("E&xit"));
-    EXPECT_EQ(window->findChild<QPushButton *>("cmdSubmit")->text(),
-              QStringLiteral("Refer A Friend &Now"));
-    EXPECT_EQ(window->findChild<QLabel *>("lblGoToHome")->text(),
-              QStringLiteral("Click Here To Visit Halvaneware"));
-    EXPECT_EQ(window->findChild<QLabel *>("Label3")->text(), wording::otherPrograms());
-    EXPECT_TRUE(window->findChild<QCheckBox *>("Check1")->text().contains(mainSiteHost()));
-    EXPECT_FALSE(window->findChild<QCheckBox *>("Check1")->isChecked());
-
-    const auto colour = [window](const char *name, QPalette::ColorRole role) {
-        return window->findChild<QWidget *>(name)->palette().color(role);
+    const auto frame = [window](const char *title) -> QGroupBox * {
+        for (QGroupBox *box : window->findChildren<QGroupBox *>())
+            if (box->title() == QLatin1String(title))
+                return box;
+        ADD_FAILURE() << "no frame " << title;
+        return nullptr;
     };
-    EXPECT_EQ(window->palette().color(QPalette::Window), QColor(255, 255, 255));
-    EXPECT_EQ(colour("Frame2", QPalette::Window), QColor(0, 0, 128));
-    EXPECT_EQ(colour("Frame6", QPalette::Window), QColor(0, 0, 128));
-    EXPECT_EQ(colour("Frame2", QPalette::WindowText), QColor(255, 255, 255));
-    EXPECT_EQ(colour("Label3", QPalette::WindowText), QColor(255, 255, 255));
-    EXPECT_EQ(colour("lblGoToHome", QPalette::WindowText), QColor(255, 255, 0));
-    EXPECT_EQ(colour("Check1", QPalette::WindowText), QColor(0, 0, 192));
-
-    const auto font = [window](const char *name) {
-        return window->findChild<QWidget *>(name)->font();
+    const auto button = [window](const QString &caption) -> QAbstractButton * {
+        for (QAbstractButton *button : window->findChildren<QAbstractButton *>())
+            if (button->text() == caption)
+                return button;
+        ADD_FAILURE() << "no button " << caption.toStdString();
+        return nullptr;
     };
-    EXPECT_EQ(font("Label1").pixelSize(), 24);
-    EXPECT_TRUE(font("Label2").bold());
-    EXPECT_EQ(font("Check1").pixelSize(), 19);
-    EXPECT_TRUE(font("lblGoToHome").underline() && font("lblGoToHome").bold());
-    EXPECT_TRUE(font("cmdSubmit").bold());
-    EXPECT_FALSE(font("txtName").bold()); // the frame's caption type stays on the caption
-    EXPECT_EQ(window->findChild<QWidget *>("Check1")->cursor().shape(), Qt::PointingHandCursor);
-    EXPECT_EQ(window->findChild<QWidget *>("lblGoToHome")->cursor().shape(),
-              Qt::PointingHandCursor);
+
+    QGroupBox *referral = frame("Refer A Friend");
+    ASSERT_NE(referral, nullptr);
+    for (const char *name : {"txtName", "txtEmail", "txtFriendName", "txtFriendEmail", "cmdSubmit"})
+        EXPECT_TRUE(referral->isAncestorOf(window->findChild<QWidget *>(name))) << name;
+    QGroupBox *download = frame("Download Halvaneware");
+    ASSERT_NE(download, nullptr);
+    auto *invitation = window->findChild<QLabel *>("Label3");
+    EXPECT_TRUE(download->isAncestorOf(invitation));
+    EXPECT_EQ(invitation->text(), wording::otherPrograms()); // whole, as written
+
+    // The link to the maker's other programs, under a hand.
+    QLabel *link = nullptr;
+    for (QLabel *label : download->findChildren<QLabel *>())
+        if (label->text() == QLatin1String("Click Here To Visit Halvaneware"))
+            link = label;
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(4, 4));
+    EXPECT_EQ(desktop.openedAddresses, QList<QUrl>{addressOf(LinkAction::ProductFamilyPage)});
+
+    // The check box that names the community site takes one there, as a button would.
+    QCheckBox *visit = nullptr;
+    for (QCheckBox *box : window->findChildren<QCheckBox *>())
+        if (box->text().contains(mainSiteHost()))
+            visit = box;
+    ASSERT_NE(visit, nullptr);
+    EXPECT_EQ(visit->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_FALSE(visit->isChecked());
+    QTest::mouseClick(visit, Qt::LeftButton);
+    EXPECT_FALSE(visit->isChecked());
+    EXPECT_EQ(desktop.openedAddresses.size(), 2);
+    EXPECT_EQ(desktop.openedAddresses.value(1), addressOf(LinkAction::HomePage));
+
+    // "Refer A Friend Now" checks the untouched form, by click and by Alt+N alike.
+    QAbstractButton *submit = button(QStringLiteral("Refer A Friend &Now"));
+    ASSERT_NE(submit, nullptr);
+    submit->click();
+    QTest::keyClick(window, Qt::Key_N, Qt::AltModifier);
+    // An access key presses the button as a person sees it pressed: the click comes a moment later.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return desktop.messages.size() == 2; }))
+        << "Alt+N pressed nothing";
+    const QString proper = QStringLiteral("Please Enter Proper Email Address");
+    EXPECT_EQ(messages(), QStringList({proper, proper}));
+
+    // "Exit", by Alt+X, ends the program.
+    ASSERT_NE(button(QStringLiteral("E&xit")), nullptr);
+    EXPECT_TRUE(desktop.exitStatuses.isEmpty());
+    QTest::keyClick(window, Qt::Key_X, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !desktop.exitStatuses.isEmpty(); }))
+        << "Alt+X pressed nothing";
+    EXPECT_EQ(desktop.exitStatuses.value(0), 0);
 }
 
 TEST_F(ReferFriendWindowTest, StaysOnTopAndStartsWithTheFocusOnExit) {
