@@ -154,15 +154,6 @@ TEST_P(MenuEntryTest, DoesWhatItsCaptionSays) {
     EXPECT_TRUE(action->isEnabled());
 
     RecordingNavigator navigator;
-    bool aboutShown = false;
-    if (entry.choice == Choice::ShowsAbout) {
-        QTimer::singleShot(0, [&] {
-            QWidget *modal = QApplication::activeModalWidget();
-            aboutShown = modal && modal->objectName() == QLatin1String("frmAbout");
-            if (modal)
-                modal->close(); // never leave a modal loop running
-        });
-    }
     action->trigger();
 
     using Kind = RecordingNavigator::Request::Kind;
@@ -184,8 +175,8 @@ TEST_P(MenuEntryTest, DoesWhatItsCaptionSays) {
         EXPECT_TRUE(window.isNull() || !window->isVisible());
         break;
     case Choice::ShowsAbout:
-        EXPECT_TRUE(aboutShown);
-        EXPECT_TRUE(asked.isEmpty());
+        ASSERT_EQ(asked, QList<Kind>{Kind::About});
+        EXPECT_EQ(navigator.requests[0].from, window.data());
         break;
     case Choice::OpensPage:
         EXPECT_EQ(opened, QList<QUrl>{addressOf(entry.page)});
