@@ -2,6 +2,7 @@
 //   tonalmatic-reading [--traditional] [--name NAME] YEAR MONTH DAY   one JSON object
 //   tonalmatic-reading [--traditional] [--name NAME] --today          the same for today
 //   tonalmatic-reading [--traditional] --all      JSON Lines, every date from 1900 to 2016 in order
+//   tonalmatic-reading [--traditional] [--name NAME] --dates -   JSON Lines, a date a line of stdin
 // --lang LANG gives the texts in that language (en, es); the keys stay, and without it the texts
 // are English whatever the desktop speaks, so that scripts read the same output everywhere.
 
@@ -17,6 +18,8 @@
 #include <QDate>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
+#include <QTextStream>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -167,24 +170,75 @@ std::optional<int> monthOf(const QString &text) {
     return index ? std::optional<int>(*index + 1) : std::nullopt;
 }
 
-int printOne(const QString &name, const QStringList &date, DaySignTable table) {
+// A date as the arguments give it, YEAR MONTH DAY, or why it is none.
+struct DateRead {
+    HistoricalDate date;
+    QString refusal; // empty when the date is accepted
+};
+
+DateRead readDate(const QStringList &date) {
     bool yearOk = false;
     bool dayOk = false;
     const int year = date[0].toInt(&yearOk);
     const std::optional<int> month = monthOf(date[1]);
     const int day = date[2].toInt(&dayOk);
     if (!yearOk)
-        return fail(Words::tr("\"%1\" is not a year").arg(date[0]));
+        return {{}, Words::tr("\"%1\" is not a year").arg(date[0])};
     if (!month)
-        return fail(
-            Words::tr("\"%1\" is not a month (1 to 12, or January ... December)").arg(date[1]));
+        return {{},
+                Words::tr("\"%1\" is not a month (1 to 12, or January ... December)").arg(date[1])};
     if (!dayOk)
-        return fail(Words::tr("\"%1\" is not a day of the month").arg(date[2]));
+        return {{}, Words::tr("\"%1\" is not a day of the month").arg(date[2])};
     const HistoricalDate asked{year, *month, day};
     if (const DateRefusal refusal = checkHistoricalDate(asked); refusal != DateRefusal::None)
-        return fail(describe(refusal, asked));
-    printReading(name, asked, table);
+        return {{}, describe(refusal, asked)};
+    return {asked, {}};
+}
+
+int printOne(const QString &name, const QStringList &date, DaySignTable table) {
+    const DateRead read = readDate(date);
+    if (!read.refusal.isEmpty())
+        return fail(read.refusal);
+    printReading(name, read.date, table);
     return 0;
+}
+
+// One line of a batch, "YEAR MONTH DAY" or "YYYY-MM-DD", as the three parts of a date.
+QStringList partsOfLine(const QString &line) {
+    static const QRegularExpression iso(QStringLiteral("^(\\d{1,4})-(\\d{1,2})-(\\d{1,2})$"));
+    if (const QRegularExpressionMatch match = iso.match(line); match.hasMatch())
+        return {match.captured(1), match.captured(2), match.captured(3)};
+    return line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+// A reading for each date of standard input, one a line; a line that names no date gets a line
+// saying why, and the rest go on. UsageError if any line was refused.
+int printBatch(const QString &name, DaySignTable table) {
+    QTextStream in(stdin);
+    in.setEncoding(QStringConverter::Utf8);
+    bool anyRefused = false;
+    QString line;
+    for (qint64 number = 1; !outputLost && in.readLineInto(&line); ++number) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        const QString input = line.trimmed();
+        if (input.isEmpty())
+            continue;
+        const QStringList parts = partsOfLine(input);
+        DateRead read;
+        if (parts.size() == 3)
+            read = readDate(parts);
+        else
+            read.refusal = Words::tr("expected YEAR MONTH DAY or YYYY-MM-DD");
+        if (read.refusal.isEmpty()) {
+            printReading(name, read.date, table);
+            continue;
+        }
+        anyRefused = true;
+        const QJsonObject refusal{{"Line", number}, {"Input", line}, {"Error", read.refusal}};
+        writeOut(QJsonDocument(refusal).toJson(QJsonDocument::Compact) + '\n');
+    }
+    return anyRefused ? UsageError : 0;
 }
 
 // The name given with --lang, read ahead of the options so that the help speaks its language
@@ -234,6 +288,12 @@ int main(int argc, char *argv[]) {
                                    .arg(LastYear));
     const QCommandLineOption todayOption(QStringLiteral("today"),
                                          Words::tr("The reading of today's date."));
+    const QCommandLineOption datesOption(
+        QStringLiteral("dates"),
+        Words::tr("One reading per line for each date read from standard input (FILE is -), one "
+                  "date a line, as YEAR MONTH DAY or YYYY-MM-DD; a line that is no date gets a "
+                  "line with its number, its text and the reason."),
+        QStringLiteral("FILE"));
     const QCommandLineOption traditionalOption(
         QStringLiteral("traditional"),
         Words::tr("Read the day signs with their traditional Aztec signs, meanings and "
@@ -247,6 +307,7 @@ int main(int argc, char *argv[]) {
     parser.addOption(nameOption);
     parser.addOption(allOption);
     parser.addOption(todayOption);
+    parser.addOption(datesOption);
     parser.addOption(traditionalOption);
     parser.addOption(languageOption);
     parser.addPositionalArgument(QStringLiteral("YEAR"), Words::tr("Year of birth, 1-9999."));
@@ -270,10 +331,18 @@ int main(int argc, char *argv[]) {
     const DaySignTable table =
         parser.isSet(traditionalOption) ? DaySignTable::Traditional : DaySignTable::Classic;
     if (parser.isSet(allOption)) {
-        if (!date.isEmpty() || parser.isSet(nameOption) || parser.isSet(todayOption))
-            return fail(Words::tr("--all takes no date, no name and no --today"));
+        if (!date.isEmpty() || parser.isSet(nameOption) || parser.isSet(todayOption) ||
+            parser.isSet(datesOption))
+            return fail(Words::tr("--all takes no date, no name, no --today and no --dates"));
         printAll(table);
         return finishOutput(0);
+    }
+    if (parser.isSet(datesOption)) {
+        if (parser.value(datesOption) != QLatin1String("-"))
+            return fail(Words::tr("--dates reads standard input only: give it -"));
+        if (!date.isEmpty() || parser.isSet(todayOption))
+            return fail(Words::tr("--dates takes no date and no --today"));
+        return finishOutput(printBatch(parser.value(nameOption), table));
     }
     if (parser.isSet(todayOption)) {
         if (!date.isEmpty())

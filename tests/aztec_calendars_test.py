@@ -7,9 +7,7 @@ as the Caso tonalpohualli), and the 365-day year counted here from 2 Xocotlhuetz
 
 aztec_calendars_test.py TONALMATIC_READING
 """
-import concurrent.futures
 import json
-import os
 import subprocess
 import sys
 
@@ -57,22 +55,29 @@ def expected(day_number):
     }
 
 
-def read(tool, year, month, day):
-    out = subprocess.run([tool, "--traditional", str(year), MONTHS[month - 1], str(day)],
+def read_all(tool, day_numbers):
+    """The tool's readings of the days, all in one run: half the dates as YEAR MONTH DAY with the
+    month's English name, half as YYYY-MM-DD."""
+    lines = []
+    for index, number in enumerate(day_numbers):
+        year, month, day = date_of(number)
+        lines.append(f"{year} {MONTHS[month - 1]} {day}" if index % 2
+                     else f"{year:04d}-{month:02d}-{day:02d}")
+    out = subprocess.run([tool, "--traditional", "--dates", "-"], input="\n".join(lines) + "\n",
                          check=True, capture_output=True, text=True).stdout
-    return json.loads(out)
+    readings = [json.loads(line) for line in out.splitlines()]
+    assert len(readings) == len(day_numbers), f"{len(day_numbers)} dates in, {len(readings)} out"
+    return readings
 
 
 def main(tool):
     first = julian_day(1, 1, 1)
     last = julian_day(9999, 12, 31)
-    sample = list(range(first, last + 1, 1999))
+    sample = list(range(first, last + 1, 199))
     sample += [julian_day(*date) for date in [(1521, 8, 13), (1519, 4, 21), (2012, 12, 21),
                                               (1582, 10, 4), (1582, 10, 15), (1522, 1, 19),
                                               (1500, 2, 29), (9999, 12, 31)]]
-    # Each reading is a process of its own; a few at a time keep every core busy.
-    with concurrent.futures.ThreadPoolExecutor(max_workers=2 * (os.cpu_count() or 1)) as pool:
-        readings = pool.map(lambda number: read(tool, *date_of(number)), sample)
+    readings = read_all(tool, sample)
     failures = []
     for day_number, reading in zip(sample, readings):
         year, month, day = date_of(day_number)

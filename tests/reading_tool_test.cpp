@@ -28,6 +28,25 @@ ToolRun runTool(const QStringList &arguments,
     return {tool.exitCode(), tool.readAllStandardOutput(), tool.readAllStandardError()};
 }
 
+// The tool run with `input` on its standard input.
+ToolRun runToolOn(const QByteArray &input, const QStringList &arguments) {
+    QProcess tool;
+    tool.start(QStringLiteral(READING_TOOL), arguments);
+    EXPECT_TRUE(tool.waitForStarted());
+    tool.write(input);
+    tool.closeWriteChannel();
+    EXPECT_TRUE(tool.waitForFinished(60000));
+    return {tool.exitCode(), tool.readAllStandardOutput(), tool.readAllStandardError()};
+}
+
+QList<QJsonObject> jsonLines(const QByteArray &out) {
+    QList<QJsonObject> objects;
+    for (const QByteArray &line : out.split('\n'))
+        if (!line.isEmpty())
+            objects << QJsonDocument::fromJson(line).object();
+    return objects;
+}
+
 TEST(ReadingTool, PrintsOneReadingAsJson) {
     const ToolRun run =
         runTool({QStringLiteral("--name"), QStringLiteral("  Ana Lopez "), QStringLiteral("2012"),
@@ -138,10 +157,6 @@ struct ReadDay {
     const char *nextReturn;
 };
 
-void PrintTo(const ReadDay &day, std::ostream *out) {
-    *out << day.what;
-}
-
 // clang-format off
 const ReadDay readDays[] = {
     {"first day of the range", {"1", "1", "1"}, 171, 9, "IMOSH - (IMIX)", "9 Cipactli", 61, "1 Acatl", 5, "Tlazolteotl", 7, "Atemoztli", 8, "2 Acatl", "0001-09-18"},
@@ -176,13 +191,8 @@ TEST(ReadingTool, NamesTheGodOfTheTrecena) {
     }
 }
 
-class ReadDayTest : public testing::TestWithParam<ReadDay> {};
-
-TEST_P(ReadDayTest, PrintsTheDayOfBothCalendars) {
-    const ReadDay &day = GetParam();
-    const ToolRun run = runTool(day.arguments);
-    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    const QJsonObject reading = QJsonDocument::fromJson(run.out).object();
+// The day's reading holds the day of both calendars the table gives.
+void expectDay(const ReadDay &day, const QJsonObject &reading) {
     EXPECT_EQ(reading.value("BirthYear").toInt(), day.arguments[0].toInt());
     EXPECT_EQ(reading.value("BirthDay").toInt(), day.arguments[2].toInt());
     EXPECT_EQ(reading.value("CountPosition").toInt(), day.countPosition);
@@ -204,8 +214,73 @@ TEST_P(ReadDayTest, PrintsTheDayOfBothCalendars) {
         EXPECT_FALSE(reading.value(QLatin1String(field)).toString().isEmpty()) << field;
 }
 
-INSTANTIATE_TEST_SUITE_P(Dates, ReadDayTest, testing::ValuesIn(readDays),
-                         tonalmatic::NamedAfterWhat());
+// Every day of the table in one run, a date a line.
+TEST(ReadingTool, PrintsTheDayOfBothCalendars) {
+    QByteArray input;
+    for (const ReadDay &day : readDays)
+        input += day.arguments.join(QLatin1Char(' ')).toUtf8() + '\n';
+    const ToolRun run = runToolOn(input, {QStringLiteral("--dates"), QStringLiteral("-")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QList<QJsonObject> readings = jsonLines(run.out);
+    ASSERT_EQ(readings.size(), std::size(readDays));
+    for (std::size_t i = 0; i < std::size(readDays); ++i) {
+        SCOPED_TRACE(readDays[i].what);
+        expectDay(readDays[i], readings[qsizetype(i)]);
+    }
+}
+
+// Lines that name no date are answered in place, and the dates after them still read.
+TEST(ReadingTool, ABatchAnswersEveryLineAndGoesOnPastBadOnes) {
+    const QByteArray input = "2012 December 21\r\n"
+                             "\n"
+                             "1521-08-13\n"
+                             "1582 10 10\n"
+                             "nonsense\n"
+                             "   \n"
+                             "2012 June 31\n"
+                             "9999-12-31\n";
+    const QStringList arguments = {QStringLiteral("--name"), QStringLiteral("Ana"),
+                                   QStringLiteral("--dates"), QStringLiteral("-")};
+    const ToolRun run = runToolOn(input, arguments);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    const QList<QJsonObject> lines = jsonLines(run.out);
+    ASSERT_EQ(lines.size(), 6);
+    const auto single = [](QStringList date) {
+        return QJsonDocument::fromJson(
+                   runTool(QStringList{QStringLiteral("--name"), QStringLiteral("Ana")} + date).out)
+            .object();
+    };
+    EXPECT_EQ(lines[0], single({"2012", "December", "21"}));
+    EXPECT_EQ(lines[1], single({"1521", "8", "13"}));
+    EXPECT_EQ(lines[5], single({"9999", "12", "31"}));
+    const struct {
+        int at;
+        int line;
+        const char *input;
+        const char *error;
+    } refused[] = {
+        {2, 4, "1582 10 10", "10 October 1582 never was"},
+        {3, 5, "nonsense", "expected YEAR MONTH DAY or YYYY-MM-DD"},
+        {4, 7, "2012 June 31", "June 2012 has no day 31"},
+    };
+    for (const auto &r : refused) {
+        EXPECT_EQ(lines[r.at].value("Line").toInt(), r.line) << r.input;
+        EXPECT_EQ(lines[r.at].value("Input").toString(), QLatin1String(r.input));
+        EXPECT_TRUE(lines[r.at].value("Error").toString().startsWith(QLatin1String(r.error)))
+            << lines[r.at].value("Error").toString().toStdString();
+    }
+
+    const ToolRun good =
+        runToolOn("2012-12-21\n", {QStringLiteral("--dates"), QStringLiteral("-")});
+    EXPECT_EQ(good.exitCode, 0);
+    EXPECT_EQ(jsonLines(good.out).size(), 1);
+    const ToolRun spanish =
+        runToolOn("2012 13 1\n", {QStringLiteral("--lang"), QStringLiteral("es"),
+                                  QStringLiteral("--dates"), QStringLiteral("-")});
+    EXPECT_EQ(spanish.exitCode, 2);
+    EXPECT_TRUE(spanish.out.contains("no es un mes")) << spanish.out.toStdString();
+}
 
 TEST(ReadingTool, ReadsTraditionalSignsOutsideTheClassicYears) {
     const ToolRun run = runTool({QStringLiteral("--traditional"), QStringLiteral("1521"),

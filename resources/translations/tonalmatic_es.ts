@@ -419,10 +419,6 @@
         <translation>&quot;%1&quot; no es un día del mes</translation>
     </message>
     <message>
-        <source>--all takes no date, no name and no --today</source>
-        <translation>--all no admite fecha, nombre ni --today</translation>
-    </message>
-    <message>
         <source>--today takes no date</source>
         <translation>--today no admite fecha</translation>
     </message>
@@ -473,6 +469,26 @@
     <message>
         <source>unknown language &quot;%1&quot; (en or es)</source>
         <translation>idioma desconocido &quot;%1&quot; (en o es)</translation>
+    </message>
+    <message>
+        <source>expected YEAR MONTH DAY or YYYY-MM-DD</source>
+        <translation>se esperaban YEAR MONTH DAY (año, mes y día) o AAAA-MM-DD</translation>
+    </message>
+    <message>
+        <source>One reading per line for each date read from standard input (FILE is -), one date a line, as YEAR MONTH DAY or YYYY-MM-DD; a line that is no date gets a line with its number, its text and the reason.</source>
+        <translation>Una lectura por línea para cada fecha leída de la entrada estándar (FILE es -), una fecha por línea, como YEAR MONTH DAY o AAAA-MM-DD; una línea que no es una fecha recibe una línea con su número, su texto y el motivo.</translation>
+    </message>
+    <message>
+        <source>--all takes no date, no name, no --today and no --dates</source>
+        <translation>--all no admite fecha, nombre, --today ni --dates</translation>
+    </message>
+    <message>
+        <source>--dates reads standard input only: give it -</source>
+        <translation>--dates solo lee la entrada estándar: indíquele -</translation>
+    </message>
+    <message>
+        <source>--dates takes no date and no --today</source>
+        <translation>--dates no admite fecha ni --today</translation>
     </message>
 </context>
 <context>
