@@ -9,6 +9,7 @@
 #include "engine/calendar.h"
 #include "engine/countcatalogues.h"
 #include "engine/daycount.h"
+#include "engine/mayacount.h"
 #include "engine/reading.h"
 #include "shell/clock.h"
 #include "shell/language.h"
@@ -42,6 +43,12 @@ struct Words {
     Q_DECLARE_TR_FUNCTIONS(ReadingTool)
 };
 
+// How the days are counted: the day-sign table, and the Maya correlation.
+struct Counting {
+    DaySignTable table = DaySignTable::Classic;
+    int mayaCorrelation = DefaultMayaCorrelation;
+};
+
 QString isoDate(const HistoricalDate &date) {
     return QStringLiteral("%1-%2-%3")
         .arg(date.year, 4, 10, QLatin1Char('0'))
@@ -53,7 +60,8 @@ QString dayName(int number, int sign) {
     return QStringLiteral("%1 %2").arg(number).arg(daySignName(sign));
 }
 
-QJsonObject toJson(const Reading &reading, int countPosition, const DayInCount &day) {
+QJsonObject toJson(const Reading &reading, int countPosition, const DayInCount &day,
+                   const MayaDay &maya, int mayaCorrelation) {
     return QJsonObject{
         {"PersonName", reading.inputs.PersonName},
         {"BirthYear", reading.inputs.BirthYear},
@@ -86,6 +94,16 @@ QJsonObject toJson(const Reading &reading, int countPosition, const DayInCount &
         {"YearName", dayName(day.yearNumber, day.yearSign)},
         {"NextReturn", isoDate(historicalFromFixed(day.fixed + CountLength))},
         {"DaysUntilNextReturn", CountLength},
+        // The one model of the Aztec counts so far: Caso's correlation, the nine Lords of the
+        // Night starting again with each count.
+        {"Correlation", "caso"},
+        {"LordsOfTheNightRule", "restart"},
+        {"MayaCorrelation", mayaCorrelation},
+        {"LongCount", longCountText(maya)},
+        {"Tzolkin", tzolkinText(maya)},
+        {"Haab", haabText(maya)},
+        {"CalendarRound", calendarRoundText(maya)},
+        {"MayaLordOfTheNight", mayaLordText(maya)},
     };
 }
 
@@ -137,25 +155,29 @@ void holdClosedStandardOutput() {
 
 // Prints the reading of an accepted date. The years of the classic table keep its own count; any
 // other year is placed by the day count and read from the same catalogues.
-void printReading(const QString &name, const HistoricalDate &date, DaySignTable table) {
+void printReading(const QString &name, const HistoricalDate &date, const Counting &counting) {
     Reading reading;
     reading.inputs = {name.trimmed(), static_cast<qint16>(date.year), monthNames()[date.month - 1],
                       static_cast<qint16>(date.day)};
-    const DayInCount day = dayInCount(fixedFromHistorical(date));
-    std::optional<int> position = CalculateReading(reading, table);
+    const qint64 fixed = fixedFromHistorical(date);
+    const DayInCount day = dayInCount(fixed);
+    std::optional<int> position = CalculateReading(reading, counting.table);
     if (!position) {
         position = classicCountPosition(day.position);
-        fillReadingAt(reading, *position, table);
+        fillReadingAt(reading, *position, counting.table);
     }
-    writeOut(QJsonDocument(toJson(reading, *position, day)).toJson(QJsonDocument::Compact) + '\n');
+    const QJsonObject json =
+        toJson(reading, *position, day, mayaDayOf(fixed, counting.mayaCorrelation),
+               counting.mayaCorrelation);
+    writeOut(QJsonDocument(json).toJson(QJsonDocument::Compact) + '\n');
 }
 
-void printAll(DaySignTable table) {
+void printAll(const Counting &counting) {
     // Once the output is lost, the rest of the dates would go nowhere.
     for (int year = FirstYear; year <= LastYear && !outputLost; ++year) {
         for (int month = 0; month < 12; ++month) {
             for (int day = 1; day <= daysInMonth(year, month); ++day)
-                printReading({}, {year, month + 1, day}, table);
+                printReading({}, {year, month + 1, day}, counting);
         }
     }
 }
@@ -195,11 +217,11 @@ DateRead readDate(const QStringList &date) {
     return {asked, {}};
 }
 
-int printOne(const QString &name, const QStringList &date, DaySignTable table) {
+int printOne(const QString &name, const QStringList &date, const Counting &counting) {
     const DateRead read = readDate(date);
     if (!read.refusal.isEmpty())
         return fail(read.refusal);
-    printReading(name, read.date, table);
+    printReading(name, read.date, counting);
     return 0;
 }
 
@@ -213,7 +235,7 @@ QStringList partsOfLine(const QString &line) {
 
 // A reading for each date of standard input, one a line; a line that names no date gets a line
 // saying why, and the rest go on. UsageError if any line was refused.
-int printBatch(const QString &name, DaySignTable table) {
+int printBatch(const QString &name, const Counting &counting) {
     QTextStream in(stdin);
     in.setEncoding(QStringConverter::Utf8);
     bool anyRefused = false;
@@ -231,7 +253,7 @@ int printBatch(const QString &name, DaySignTable table) {
         else
             read.refusal = Words::tr("expected YEAR MONTH DAY or YYYY-MM-DD");
         if (read.refusal.isEmpty()) {
-            printReading(name, read.date, table);
+            printReading(name, read.date, counting);
             continue;
         }
         anyRefused = true;
@@ -294,6 +316,12 @@ int main(int argc, char *argv[]) {
                   "date a line, as YEAR MONTH DAY or YYYY-MM-DD; a line that is no date gets a "
                   "line with its number, its text and the reason."),
         QStringLiteral("FILE"));
+    const QCommandLineOption mayaCorrelationOption(
+        QStringLiteral("maya-correlation"),
+        Words::tr("The Julian day of the Maya era day that ties the Long Count to the dates: "
+                  "584283 (Goodman-Martinez-Thompson, the default), 584285 (Lounsbury) or "
+                  "584286 (Martin and Skidmore). It moves only the Maya counts."),
+        QStringLiteral("JDN"));
     const QCommandLineOption traditionalOption(
         QStringLiteral("traditional"),
         Words::tr("Read the day signs with their traditional Aztec signs, meanings and "
@@ -308,6 +336,7 @@ int main(int argc, char *argv[]) {
     parser.addOption(allOption);
     parser.addOption(todayOption);
     parser.addOption(datesOption);
+    parser.addOption(mayaCorrelationOption);
     parser.addOption(traditionalOption);
     parser.addOption(languageOption);
     parser.addPositionalArgument(QStringLiteral("YEAR"), Words::tr("Year of birth, 1-9999."));
@@ -328,13 +357,22 @@ int main(int argc, char *argv[]) {
             Words::tr("unknown language \"%1\" (en or es)").arg(parser.value(languageOption)));
 
     const QStringList date = parser.positionalArguments();
-    const DaySignTable table =
+    Counting counting;
+    counting.table =
         parser.isSet(traditionalOption) ? DaySignTable::Traditional : DaySignTable::Classic;
+    if (parser.isSet(mayaCorrelationOption)) {
+        bool isNumber = false;
+        const int asked = parser.value(mayaCorrelationOption).toInt(&isNumber);
+        if (!isNumber || !mayaCorrelation(asked))
+            return fail(Words::tr("unknown Maya correlation \"%1\" (584283, 584285 or 584286)")
+                            .arg(parser.value(mayaCorrelationOption)));
+        counting.mayaCorrelation = asked;
+    }
     if (parser.isSet(allOption)) {
         if (!date.isEmpty() || parser.isSet(nameOption) || parser.isSet(todayOption) ||
             parser.isSet(datesOption))
             return fail(Words::tr("--all takes no date, no name, no --today and no --dates"));
-        printAll(table);
+        printAll(counting);
         return finishOutput(0);
     }
     if (parser.isSet(datesOption)) {
@@ -342,16 +380,17 @@ int main(int argc, char *argv[]) {
             return fail(Words::tr("--dates reads standard input only: give it -"));
         if (!date.isEmpty() || parser.isSet(todayOption))
             return fail(Words::tr("--dates takes no date and no --today"));
-        return finishOutput(printBatch(parser.value(nameOption), table));
+        return finishOutput(printBatch(parser.value(nameOption), counting));
     }
     if (parser.isSet(todayOption)) {
         if (!date.isEmpty())
             return fail(Words::tr("--today takes no date"));
         const QDate today = localToday();
-        printReading(parser.value(nameOption), {today.year(), today.month(), today.day()}, table);
+        printReading(parser.value(nameOption), {today.year(), today.month(), today.day()},
+                     counting);
         return finishOutput(0);
     }
     if (date.size() != 3)
         return fail(Words::tr("expected YEAR MONTH DAY, for example: 2012 December 21"));
-    return finishOutput(printOne(parser.value(nameOption), date, table));
+    return finishOutput(printOne(parser.value(nameOption), date, counting));
 }

@@ -349,6 +349,46 @@ TEST(ReadingTool, TodayIsTheLocalDate) {
     }
 }
 
+// Every reading names the model its days are counted by and gives the day's Maya count; another
+// Maya correlation moves the Maya count and nothing else.
+TEST(ReadingTool, GivesTheMayaCountUnderTheCorrelationAsked) {
+    const QStringList solstice = {QStringLiteral("2012"), QStringLiteral("12"),
+                                  QStringLiteral("21")};
+    const QJsonObject gmt = QJsonDocument::fromJson(runTool(solstice).out).object();
+    EXPECT_EQ(gmt.value("Correlation").toString(), QStringLiteral("caso"));
+    EXPECT_EQ(gmt.value("LordsOfTheNightRule").toString(), QStringLiteral("restart"));
+    EXPECT_EQ(gmt.value("MayaCorrelation").toInt(), 584283);
+    EXPECT_EQ(gmt.value("LongCount").toString(), QStringLiteral("13.0.0.0.0"));
+    EXPECT_EQ(gmt.value("Tzolkin").toString(), QStringLiteral("4 Ajaw"));
+    EXPECT_EQ(gmt.value("Haab").toString(), QStringLiteral("3 K'ank'in"));
+    EXPECT_EQ(gmt.value("CalendarRound").toString(), QStringLiteral("4 Ajaw 3 K'ank'in"));
+    EXPECT_EQ(gmt.value("MayaLordOfTheNight").toString(), QStringLiteral("G9"));
+
+    const QStringList mayaKeys = {"MayaCorrelation", "LongCount",         "Tzolkin", "Haab",
+                                  "CalendarRound",   "MayaLordOfTheNight"};
+    for (const char *era : {"584285", "584286"}) {
+        const ToolRun run = runTool(
+            QStringList{QStringLiteral("--maya-correlation"), QLatin1String(era)} + solstice);
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        const QJsonObject moved = QJsonDocument::fromJson(run.out).object();
+        EXPECT_EQ(moved.value("MayaCorrelation").toInt(), QByteArray(era).toInt());
+        // Two and three days later the count of the GMT reaches the era's end.
+        EXPECT_EQ(moved.value("LongCount").toString(),
+                  QLatin1String(era == QByteArray("584285") ? "12.19.19.17.18" : "12.19.19.17.17"));
+        for (auto key = gmt.begin(); key != gmt.end(); ++key) {
+            if (!mayaKeys.contains(key.key())) {
+                EXPECT_EQ(moved.value(key.key()), key.value()) << key.key().toStdString();
+            }
+        }
+    }
+    // An era outside the three is refused, in one line, as a usage error.
+    const ToolRun unknown = runTool(
+        QStringList{QStringLiteral("--maya-correlation"), QStringLiteral("584284")} + solstice);
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_TRUE(unknown.out.isEmpty());
+    EXPECT_TRUE(unknown.err.contains("584284")) << unknown.err.toStdString();
+}
+
 TEST(ReadingTool, HelpNamesTheRangeAndTheCalendarRule) {
     const ToolRun run = runTool({QStringLiteral("--help")});
     EXPECT_EQ(run.exitCode, 0);

@@ -490,6 +490,14 @@
         <source>--dates takes no date and no --today</source>
         <translation>--dates no admite fecha ni --today</translation>
     </message>
+    <message>
+        <source>The Julian day of the Maya era day that ties the Long Count to the dates: 584283 (Goodman-Martinez-Thompson, the default), 584285 (Lounsbury) or 584286 (Martin and Skidmore). It moves only the Maya counts.</source>
+        <translation>El día juliano del día de la era maya, que une la Cuenta Larga con las fechas: 584283 (Goodman-Martínez-Thompson, el predeterminado), 584285 (Lounsbury) o 584286 (Martin y Skidmore). Solo mueve las cuentas mayas.</translation>
+    </message>
+    <message>
+        <source>unknown Maya correlation &quot;%1&quot; (584283, 584285 or 584286)</source>
+        <translation>correlación maya desconocida &quot;%1&quot; (584283, 584285 o 584286)</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
