@@ -17,6 +17,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDate>
+#include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -25,10 +26,12 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <vector>
 
 using namespace tonalmatic;
 
@@ -60,9 +63,120 @@ QString dayName(int number, int sign) {
     return QStringLiteral("%1 %2").arg(number).arg(daySignName(sign));
 }
 
-QJsonObject toJson(const Reading &reading, int countPosition, const DayInCount &day,
-                   const MayaDay &maya, int mayaCorrelation) {
-    return QJsonObject{
+// A value of a reading's JSON line, already written: a string or a whole number.
+class JsonValue {
+  public:
+    JsonValue(const QString &text) : m_json(text.size() < LongText ? quoted(text) : known(text)) {}
+    JsonValue(const char *text) : JsonValue(QString::fromUtf8(text)) {}
+    JsonValue(int number) : m_json(QByteArray::number(number)) {}
+    const QByteArray &json() const { return m_json; }
+
+  private:
+    // The catalogues' long texts come round reading after reading; each is quoted once and kept.
+    // A run holds only so many of them (and one name, however long).
+    static constexpr qsizetype LongText = 200;
+    static const QByteArray &known(const QString &text) {
+        static QHash<QString, QByteArray> quotedTexts;
+        auto found = quotedTexts.constFind(text);
+        if (found == quotedTexts.constEnd())
+            found = quotedTexts.insert(text, quoted(text));
+        return *found;
+    }
+
+    // As Qt's JSON writer quotes a string: UTF-8, with '"', '\\' and the control characters
+    // escaped, the latter as \b, \f, \n, \r, \t or \u00xx.
+    static QByteArray quoted(const QString &text) {
+        const QByteArray utf8 = text.toUtf8();
+        // At worst every byte becomes six (\u00xx); written through a pointer, since
+        // QByteArray's append of one character is a call of its own.
+        QByteArray json(utf8.size() * 6 + 2, Qt::Uninitialized);
+        char *out = json.data();
+        *out++ = '"';
+        for (const char byte : utf8) {
+            const auto code = static_cast<unsigned char>(byte);
+            if (code >= 0x20 && byte != '"' && byte != '\\') {
+                *out++ = byte;
+                continue;
+            }
+            *out++ = '\\';
+            switch (byte) {
+            case '"':
+            case '\\':
+                *out++ = byte;
+                break;
+            case '\b':
+                *out++ = 'b';
+                break;
+            case '\f':
+                *out++ = 'f';
+                break;
+            case '\n':
+                *out++ = 'n';
+                break;
+            case '\r':
+                *out++ = 'r';
+                break;
+            case '\t':
+                *out++ = 't';
+                break;
+            default:
+                *out++ = 'u';
+                *out++ = '0';
+                *out++ = '0';
+                *out++ = "0123456789abcdef"[code >> 4];
+                *out++ = "0123456789abcdef"[code & 0xF];
+            }
+        }
+        *out++ = '"';
+        json.truncate(out - json.constData());
+        return json;
+    }
+
+    QByteArray m_json;
+};
+
+using JsonMembers = std::initializer_list<std::pair<const char *, JsonValue>>;
+
+// A flat JSON object on one line, byte for byte as QJsonDocument writes it compact: the keys in
+// order, no spaces. QJsonObject first builds a tree of every value, which took three quarters of
+// the time of a reading; the tool's tests hold these lines to QJsonDocument's. `order` lists the
+// members by their keys.
+QByteArray jsonLine(JsonMembers members, const std::vector<std::size_t> &order) {
+    qsizetype length = 3; // {}\n
+    for (const auto &[key, value] : members)
+        length += qsizetype(std::strlen(key)) + 4 + value.json().size();
+    QByteArray line(length, Qt::Uninitialized);
+    char *out = line.data();
+    *out++ = '{';
+    for (const std::size_t index : order) {
+        const auto &[key, value] = *(members.begin() + index);
+        if (out - line.constData() > 1)
+            *out++ = ',';
+        *out++ = '"';
+        out = std::copy(key, key + std::strlen(key), out);
+        *out++ = '"';
+        *out++ = ':';
+        out = std::copy(value.json().begin(), value.json().end(), out);
+    }
+    *out++ = '}';
+    *out++ = '\n';
+    line.truncate(out - line.constData());
+    return line;
+}
+
+std::vector<std::size_t> keyOrder(JsonMembers members) {
+    std::vector<std::size_t> order(members.size());
+    for (std::size_t index = 0; index < order.size(); ++index)
+        order[index] = index;
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return std::strcmp((members.begin() + a)->first, (members.begin() + b)->first) < 0;
+    });
+    return order;
+}
+
+QByteArray readingLine(const Reading &reading, int countPosition, const DayInCount &day,
+                       const MayaDay &maya, int mayaCorrelation) {
+    const JsonMembers members = {
         {"PersonName", reading.inputs.PersonName},
         {"BirthYear", reading.inputs.BirthYear},
         {"BirthMonth", reading.inputs.BirthMonth},
@@ -105,6 +219,9 @@ QJsonObject toJson(const Reading &reading, int countPosition, const DayInCount &
         {"CalendarRound", calendarRoundText(maya)},
         {"MayaLordOfTheNight", mayaLordText(maya)},
     };
+    // Every reading has the same keys: their order is worked out once.
+    static const std::vector<std::size_t> order = keyOrder(members);
+    return jsonLine(members, order);
 }
 
 void complain(const QString &message) {
@@ -166,10 +283,8 @@ void printReading(const QString &name, const HistoricalDate &date, const Countin
         position = classicCountPosition(day.position);
         fillReadingAt(reading, *position, counting.table);
     }
-    const QJsonObject json =
-        toJson(reading, *position, day, mayaDayOf(fixed, counting.mayaCorrelation),
-               counting.mayaCorrelation);
-    writeOut(QJsonDocument(json).toJson(QJsonDocument::Compact) + '\n');
+    writeOut(readingLine(reading, *position, day, mayaDayOf(fixed, counting.mayaCorrelation),
+                         counting.mayaCorrelation));
 }
 
 void printAll(const Counting &counting) {

@@ -229,6 +229,32 @@ TEST(ReadingTool, PrintsTheDayOfBothCalendars) {
     }
 }
 
+// The tool writes its JSON itself, for speed: each line must be the very bytes Qt's own writer
+// gives for the same object, whatever the name holds (quotes, backslashes, control characters,
+// letters beyond ASCII) and in either language and table.
+TEST(ReadingTool, WritesJsonAsQtWritesIt) {
+    const QString name = QStringLiteral("Ana \"la Güera\" \\ López\t\u0001\u001f\u007f ñ 𝄞");
+    const QByteArray dates = "2012-12-21\n1521-08-13\n1900-01-01\n9999-12-31\n";
+    for (const QStringList &options :
+         {QStringList{}, QStringList{"--lang", "es"}, QStringList{"--traditional"},
+          QStringList{"--lang", "es", "--traditional"}}) {
+        const ToolRun run =
+            runToolOn(dates, options + QStringList{QStringLiteral("--name"), name,
+                                                   QStringLiteral("--dates"), QStringLiteral("-")});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        const QList<QByteArray> lines = run.out.split('\n');
+        ASSERT_EQ(lines.size(), 5); // four lines and what follows the last newline
+        for (qsizetype i = 0; i < 4; ++i) {
+            QJsonParseError error;
+            const QJsonDocument parsed = QJsonDocument::fromJson(lines[i], &error);
+            ASSERT_EQ(error.error, QJsonParseError::NoError) << lines[i].toStdString();
+            EXPECT_EQ(lines[i], parsed.toJson(QJsonDocument::Compact))
+                << options.join(' ').toStdString();
+            EXPECT_EQ(parsed.object().value("PersonName").toString(), name.trimmed());
+        }
+    }
+}
+
 // Lines that name no date are answered in place, and the dates after them still read.
 TEST(ReadingTool, ABatchAnswersEveryLineAndGoesOnPastBadOnes) {
     const QByteArray input = "2012 December 21\r\n"
