@@ -52,29 +52,34 @@ struct Counting {
     int mayaCorrelation = DefaultMayaCorrelation;
 };
 
+// The date as YYYY-MM-DD (a five-digit year after 9999), in one formatting call: QString::arg
+// three times over took a tenth of a batch's time.
 QString isoDate(const HistoricalDate &date) {
-    return QStringLiteral("%1-%2-%3")
-        .arg(date.year, 4, 10, QLatin1Char('0'))
-        .arg(date.month, 2, 10, QLatin1Char('0'))
-        .arg(date.day, 2, 10, QLatin1Char('0'));
+    char text[24];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
+    return QString::fromLatin1(text);
 }
 
 QString dayName(int number, int sign) {
-    return QStringLiteral("%1 %2").arg(number).arg(daySignName(sign));
+    return QString::number(number) + QLatin1Char(' ') + daySignName(sign);
 }
 
 // A value of a reading's JSON line, already written: a string or a whole number.
 class JsonValue {
   public:
-    JsonValue(const QString &text) : m_json(text.size() < LongText ? quoted(text) : known(text)) {}
+    // The names and texts of the catalogues come round reading after reading: each is quoted
+    // once and kept. A run holds only so many of them (and one name, however long).
+    JsonValue(const QString &text) : m_json(known(text)) {}
     JsonValue(const char *text) : JsonValue(QString::fromUtf8(text)) {}
     JsonValue(int number) : m_json(QByteArray::number(number)) {}
+    // A value that differs from day to day, which keeping would only pile up.
+    static JsonValue fresh(const QString &text) { return JsonValue(quoted(text), Quoted{}); }
     const QByteArray &json() const { return m_json; }
 
   private:
-    // The catalogues' long texts come round reading after reading; each is quoted once and kept.
-    // A run holds only so many of them (and one name, however long).
-    static constexpr qsizetype LongText = 200;
+    struct Quoted {};
+    JsonValue(QByteArray json, Quoted) : m_json(std::move(json)) {}
+
     static const QByteArray &known(const QString &text) {
         static QHash<QString, QByteArray> quotedTexts;
         auto found = quotedTexts.constFind(text);
@@ -206,14 +211,14 @@ QByteArray readingLine(const Reading &reading, int countPosition, const DayInCou
         {"Veintena", veintenaName(day.veintena)},
         {"VeintenaDay", day.dayOfVeintena},
         {"YearName", dayName(day.yearNumber, day.yearSign)},
-        {"NextReturn", isoDate(historicalFromFixed(day.fixed + CountLength))},
+        {"NextReturn", JsonValue::fresh(isoDate(historicalFromFixed(day.fixed + CountLength)))},
         {"DaysUntilNextReturn", CountLength},
         // The one model of the Aztec counts so far: Caso's correlation, the nine Lords of the
         // Night starting again with each count.
         {"Correlation", "caso"},
         {"LordsOfTheNightRule", "restart"},
         {"MayaCorrelation", mayaCorrelation},
-        {"LongCount", longCountText(maya)},
+        {"LongCount", JsonValue::fresh(longCountText(maya))},
         {"Tzolkin", tzolkinText(maya)},
         {"Haab", haabText(maya)},
         {"CalendarRound", calendarRoundText(maya)},

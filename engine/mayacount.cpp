@@ -1,7 +1,5 @@
 #include "engine/mayacount.h"
 
-#include <QStringList>
-
 namespace tonalmatic {
 
 namespace {
@@ -64,23 +62,25 @@ MayaDay mayaDayOf(qint64 fixed, int eraJulianDay) {
     return day;
 }
 
+// Put together piece by piece: QString::arg took much of the time of a batch of readings.
 QString longCountText(const MayaDay &day) {
-    QStringList places;
-    for (const qint64 place : day.longCount)
-        places << QString::number(place);
-    return places.join(QLatin1Char('.'));
+    QString text;
+    for (const qint64 place : day.longCount) {
+        if (!text.isEmpty())
+            text += QLatin1Char('.');
+        text += QString::number(place);
+    }
+    return text;
 }
 
 QString tzolkinText(const MayaDay &day) {
-    return QStringLiteral("%1 %2")
-        .arg(day.tzolkinNumber)
-        .arg(QString::fromUtf8(TzolkinNames[std::size_t(day.tzolkinName)]));
+    return QString::number(day.tzolkinNumber) + QLatin1Char(' ') +
+           QLatin1String(TzolkinNames[std::size_t(day.tzolkinName)]);
 }
 
 QString haabText(const MayaDay &day) {
-    return QStringLiteral("%1 %2")
-        .arg(day.haabDay)
-        .arg(QString::fromUtf8(HaabMonthNames[std::size_t(day.haabMonth)]));
+    return QString::number(day.haabDay) + QLatin1Char(' ') +
+           QLatin1String(HaabMonthNames[std::size_t(day.haabMonth)]);
 }
 
 QString calendarRoundText(const MayaDay &day) {
@@ -88,7 +88,7 @@ QString calendarRoundText(const MayaDay &day) {
 }
 
 QString mayaLordText(const MayaDay &day) {
-    return QStringLiteral("G%1").arg(day.lordOfNight);
+    return QLatin1Char('G') + QString::number(day.lordOfNight);
 }
 
 } // namespace tonalmatic
