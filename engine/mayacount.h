@@ -25,13 +25,13 @@ inline constexpr int DefaultMayaCorrelation = 584283;
 
 // Three correlations, the Goodman–Martínez–Thompson first and the default.
 inline constexpr std::array<MayaCorrelation, 3> MayaCorrelations = {{
-    {584283, "Goodman-Martinez-Thompson (GMT)",
+    {584283, "Goodman-Martínez-Thompson",
      "J. E. S. Thompson, \"Maya Chronology: The Correlation Question\", Carnegie Institution of "
      "Washington, 1935; as Calendrical Calculations (Reingold and Dershowitz) counts it"},
-    {584285, "Lounsbury (GMT + 2)",
+    {584285, "Lounsbury",
      "F. G. Lounsbury, \"Maya Numeration, Computation, and Calendrical Astronomy\", Dictionary of "
      "Scientific Biography 15, 1978"},
-    {584286, "Martin and Skidmore (GMT + 3)",
+    {584286, "Martin-Skidmore",
      "S. Martin and J. Skidmore, \"Exploring the 584286 Correlation between the Maya and European "
      "Calendars\", The PARI Journal 13(2), 2012"},
 }};
@@ -44,6 +44,9 @@ const MayaCorrelation *mayaCorrelation(int eraJulianDay);
 // Mayas de Guatemala (1989) that epigraphers use today.
 extern const std::array<const char *, 20> TzolkinNames;
 extern const std::array<const char *, 19> HaabMonthNames;
+// The same names as older books spell them, in the colonial Yucatec way (Ahau, Kankin).
+extern const std::array<const char *, 20> OlderTzolkinNames;
+extern const std::array<const char *, 19> OlderHaabMonthNames;
 inline constexpr int WayebIndex = 18;
 
 struct MayaDay {
@@ -62,10 +65,11 @@ struct MayaDay {
 // The Maya count of the fixed day (R.D., engine/daycount.h) under the correlation.
 MayaDay mayaDayOf(qint64 fixed, int eraJulianDay = DefaultMayaCorrelation);
 
-QString longCountText(const MayaDay &day);     // "13.0.0.0.0"
-QString tzolkinText(const MayaDay &day);       // "4 Ajaw"
-QString haabText(const MayaDay &day);          // "3 K'ank'in", "2 Wayeb'"
-QString calendarRoundText(const MayaDay &day); // "4 Ajaw 3 K'ank'in"
-QString mayaLordText(const MayaDay &day);      // "G9"
+QString longCountText(const MayaDay &day);          // "13.0.0.0.0"
+QString tzolkinText(const MayaDay &day);            // "4 Ajaw"
+QString haabText(const MayaDay &day);               // "3 K'ank'in", "2 Wayeb'"
+QString calendarRoundText(const MayaDay &day);      // "4 Ajaw 3 K'ank'in"
+QString mayaLordText(const MayaDay &day);           // "G9"
+QString olderCalendarRoundText(const MayaDay &day); // "4 Ahau 3 Kankin"
 
 } // namespace tonalmatic

@@ -409,6 +409,57 @@ TEST_F(DayCountWindowTest, GoesNoFurtherThanTheYears1To9999) {
     EXPECT_TRUE(label(window, "lblReturns").contains(QStringLiteral("does not come round again")));
 }
 
+// A day of the count typed in the date box goes to the next date it falls on after the day
+// shown; what is no day of the count is refused as a date would be.
+TEST_F(DayCountWindowTest, FindsTheNextDateOfADayOfTheCount) {
+    const struct {
+        const char *typed;
+        const char *date;
+    } finds[] = {
+        {"1 Xochitl", "10 May 2013"},          // 140 days after 4 Xochitl
+        {"4 xochitl", "7 September 2013"},     // in any case; the day shown comes round 260 on
+        {"  5 Cipactli ", "22 December 2012"}, // the very next day
+    };
+    for (const auto &find : finds) {
+        DayCountWindow *window = open(WinterSolstice2012);
+        type(window, QString::fromLatin1(find.typed));
+        EXPECT_EQ(dateBox(window)->text(), QLatin1String(find.date)) << find.typed;
+        EXPECT_TRUE(label(window, "lblDateProblem").isEmpty()) << find.typed;
+        window->close();
+    }
+    DayCountWindow *window = open(WinterSolstice2012);
+    for (const char *wrong : {"14 Xochitl", "0 Cipactli", "1 Flower", "Xochitl"}) {
+        type(window, QString::fromLatin1(wrong));
+        EXPECT_EQ(label(window, "lblDateProblem"),
+                  QStringLiteral("Type a date as 21 December 2012 or as 2012-12-21, or a day of "
+                                 "the count as 1 Xochitl."))
+            << wrong;
+        EXPECT_EQ(window->shownDay(), fixedFromHistorical(WinterSolstice2012)) << wrong;
+    }
+    window->showDay(fixedFromHistorical({9999, 12, 31}));
+    type(window, QStringLiteral("1 Cipactli"));
+    EXPECT_EQ(label(window, "lblDateProblem"),
+              QStringLiteral("1 Cipactli does not come round again before 31 December 9999."));
+    EXPECT_EQ(window->shownDay(), fixedFromHistorical({9999, 12, 31}));
+}
+
+// Beside the Aztec counts, the Maya count of the day, with its correlation and the older
+// spelling of its names, and a line on how the days are counted.
+TEST_F(DayCountWindowTest, GivesTheMayaCountAndSaysHowTheDaysAreCounted) {
+    DayCountWindow *window = open(WinterSolstice2012);
+    EXPECT_EQ(label(window, "lblMayaDay"),
+              QStringLiteral("Maya count (Goodman-Martínez-Thompson correlation, 584283): Long "
+                             "Count 13.0.0.0.0; Calendar Round 4 Ajaw 3 K'ank'in, in the older "
+                             "spelling 4 Ahau 3 Kankin; Lord of the Night G9."));
+    click(window, "cmdNext");
+    EXPECT_TRUE(label(window, "lblMayaDay")
+                    .contains(QStringLiteral("13.0.0.0.1; Calendar Round 5 Imix 4 K'ank'in")))
+        << label(window, "lblMayaDay").toStdString();
+    EXPECT_TRUE(label(window, "lblCountedBy")
+                    .startsWith(QStringLiteral("Aztec count by Caso's correlation")));
+    EXPECT_TRUE(label(window, "lblCountedBy").contains(QStringLiteral("midnight")));
+}
+
 // ---- The grid of the count ----
 
 struct GridKeyCase {
@@ -1060,7 +1111,8 @@ TEST_F(DayCountInSpanish, ReadsSpanishDatesAndExplainsInSpanish) {
     }
     type(window, QStringLiteral("21 de foo de 2012"));
     EXPECT_EQ(label(window, "lblDateProblem"),
-              QStringLiteral("Escriba una fecha como 21 de diciembre de 2012 o como 2012-12-21."));
+              QStringLiteral("Escriba una fecha como 21 de diciembre de 2012 o como 2012-12-21, o "
+                             "un día de la cuenta como 1 Xochitl."));
 
     window->showDay(fixedFromHistorical({9999, 12, 31}) + 1);
     EXPECT_EQ(label(window, "lblDateProblem"),

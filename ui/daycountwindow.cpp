@@ -3,6 +3,7 @@
 #include "engine/calendar.h"
 #include "engine/countcatalogues.h"
 #include "engine/language.h"
+#include "engine/mayacount.h"
 #include "engine/reading.h"
 #include "resources/imagelists.h"
 #include "shell/daysignchoice.h"
@@ -62,6 +63,8 @@ constexpr int SignLines = 6;
 constexpr int TrecenaLines = 4;
 constexpr int NightLordLines = 3;
 constexpr int VeintenaLines = 3;
+constexpr int MayaDayLines = 4;
+constexpr int CountedByLines = 3;
 
 int gridWidthFor(int height) {
     return qRound(height * qreal(LeastGrid.width()) / LeastGrid.height());
@@ -251,7 +254,8 @@ const std::array<const char *, LordOfNightCount> LordOrdinals = {
     QT_TRANSLATE_NOOP("tonalmatic::DayCountWindow", "ninth")};
 
 QString dateFormats() {
-    return DayCountWindow::tr("Type a date as 21 December 2012 or as 2012-12-21.");
+    return DayCountWindow::tr("Type a date as 21 December 2012 or as 2012-12-21, or a day of the "
+                              "count as 1 Xochitl.");
 }
 
 qint64 firstDay() {
@@ -404,6 +408,28 @@ std::optional<HistoricalDate> readDate(const QString &typed) {
     return std::nullopt;
 }
 
+// A day of the count as a person types it, its number and its sign ("1 Xochitl", "13 ollin"):
+// its position in the count, 1 for 1 Cipactli; nothing for anything else.
+std::optional<int> readCountDay(const QString &typed) {
+    static const QRegularExpression numberAndSign(QStringLiteral("^(\\d{1,2})\\s+(\\S+)$"));
+    const QRegularExpressionMatch match = numberAndSign.match(typed.simplified());
+    if (!match.hasMatch())
+        return std::nullopt;
+    const int number = match.captured(1).toInt();
+    const QStringList signs = signNames();
+    const auto named = std::find_if(signs.begin(), signs.end(), [&](const QString &sign) {
+        return sign.compare(match.captured(2), Qt::CaseInsensitive) == 0;
+    });
+    if (number < 1 || number > DayNumberCount || named == signs.end())
+        return std::nullopt;
+    const int sign = int(named - signs.begin());
+    // The position whose number and sign these are: the count runs both cycles at once.
+    for (int position = 1; position <= CountLength; ++position)
+        if ((position - 1) % DayNumberCount + 1 == number && (position - 1) % DayNameCount == sign)
+            return position;
+    return std::nullopt;
+}
+
 QString sentence(const QString &clause) {
     if (clause.isEmpty())
         return clause;
@@ -536,6 +562,8 @@ void DayCountWindow::makeControls() {
     c.nightLordText = description(this, "txtNightLord");
     c.yearDay = wrappingLabel(this, "lblYearDay");
     c.veintenaText = description(this, "txtVeintena");
+    c.mayaDay = wrappingLabel(this, "lblMayaDay");
+    c.countedBy = wrappingLabel(this, "lblCountedBy");
     // Along the bottom
     c.returns = wrappingLabel(this, "lblReturns");
     c.close = button(this, "cmdClose", tr("&Close"));
@@ -551,7 +579,7 @@ void DayCountWindow::describeControls() {
         control->setAccessibleDescription(description);
     };
     // clang-format off
-    describe(c.date, tr("Date"), tr("Any date from the year 1 to 9999, as 21 December 2012 or 2012-12-21; Julian before 15 October 1582. Enter shows it."));
+    describe(c.date, tr("Date"), tr("Any date from the year 1 to 9999, as 21 December 2012 or 2012-12-21; Julian before 15 October 1582. Or a day of the count, as 1 Xochitl, for the next date it falls on. Enter shows it."));
     describe(c.dateProblem, {}, tr("Why the typed date cannot be shown"));
     describe(c.previous, {}, tr("Shows the day before"));
     describe(c.next, {}, tr("Shows the day after"));
@@ -571,6 +599,8 @@ void DayCountWindow::describeControls() {
     describe(c.nightLordText, tr("About the Lord of the Night"), tr("The god who rules the night of the day"));
     describe(c.yearDay, {}, tr("The day in the 365-day year"));
     describe(c.veintenaText, tr("About the twenty days of the year"), tr("The twenty days of the 365-day year the day falls in, their feast and their gods"));
+    describe(c.mayaDay, {}, tr("The day in the Maya count: its Long Count, its Calendar Round and its Lord of the Night"));
+    describe(c.countedBy, {}, tr("How the days are counted here, and where scholars differ"));
     describe(c.returns, {}, tr("When the same day comes round again"));
     describe(c.close, {}, tr("Closes this window"));
     // clang-format on
@@ -597,6 +627,11 @@ void DayCountWindow::layOutControls() {
         showAtLeastLines(comingAndGoing, 2);
     }
     showAtLeastLines(c.returns, 2);
+    // The Maya day's line is longer on some days than on others; it keeps the room of the longest.
+    showAtLeastLines(c.mayaDay, MayaDayLines);
+    showAtLeastLines(c.countedBy, CountedByLines);
+    // A long veintena and its feast take a second line on some days.
+    showAtLeastLines(c.yearDay, 2);
     showAtLeastLines(c.sign, SignLines);
     showAtLeastLines(c.signGodText, SignLines);
     showAtLeastLines(c.trecenaText, TrecenaLines);
@@ -635,6 +670,10 @@ void DayCountWindow::layOutControls() {
     addCaptioned(texts, c.trecena, c.trecenaText, TrecenaLines);
     addCaptioned(texts, c.nightLord, c.nightLordText, NightLordLines);
     addCaptioned(texts, c.yearDay, c.veintenaText, VeintenaLines);
+    texts->addSpacing(RowSpacing);
+    texts->addWidget(c.mayaDay);
+    texts->addSpacing(RowSpacing);
+    texts->addWidget(c.countedBy);
 
     QHBoxLayout *foot = row(2 * RowSpacing);
     foot->addWidget(c.returns, 1);
@@ -690,6 +729,17 @@ void DayCountWindow::showProblem(const QString &problem) {
 }
 
 void DayCountWindow::applyTypedDate() {
+    if (const std::optional<int> position = readCountDay(m_controls.date->text())) {
+        // The next time the day comes round after the day shown; a day that is shown already
+        // comes round again a count later.
+        const int ahead =
+            (*position - dayInCount(m_shown).position + CountLength - 1) % CountLength + 1;
+        if (m_shown + ahead > lastDay())
+            return showProblem(sentence(tr("%1 does not come round again before 31 December %2")
+                                            .arg(m_controls.date->text().simplified())
+                                            .arg(LastHistoricalYear)));
+        return showDay(m_shown + ahead);
+    }
     const std::optional<HistoricalDate> date = readDate(m_controls.date->text());
     if (!date)
         return showProblem(dateFormats());
@@ -719,6 +769,7 @@ void DayCountWindow::showDay(qint64 fixed) {
     showSign(day);
     showClassicSign(day);
     showPeriods(day);
+    showMayaDay(fixed);
     m_controls.returns->setText(returnsText(day));
     const QDate today = platform().today();
     const qint64 todayFixed = fixedFromGregorian({today.year(), today.month(), today.day()});
@@ -759,6 +810,22 @@ void DayCountWindow::showClassicSign(const DayInCount &day) {
     const Reading reading = readingOf(day, DaySignTable::Classic);
     m_controls.classicSign->setText(tr("The reading window shows %1 (%2) for this day.")
                                         .arg(reading.DaySign, reading.DaySignEnglish));
+}
+
+void DayCountWindow::showMayaDay(qint64 fixed) {
+    const MayaDay maya = mayaDayOf(fixed);
+    const MayaCorrelation &correlation = *mayaCorrelation(DefaultMayaCorrelation);
+    m_controls.mayaDay->setText(
+        tr("Maya count (%1 correlation, %2): Long Count %3; Calendar Round %4, in the older "
+           "spelling %5; Lord of the Night %6.")
+            .arg(QString::fromUtf8(correlation.name))
+            .arg(correlation.eraJulianDay)
+            .arg(longCountText(maya), calendarRoundText(maya), olderCalendarRoundText(maya),
+                 mayaLordText(maya)));
+    m_controls.countedBy->setText(
+        tr("Aztec count by Caso's correlation, the Lords of the Night starting again with each "
+           "count; scholars differ. Days run from midnight, as Sahagún gives for births; other "
+           "accounts start them at noon or sunset."));
 }
 
 void DayCountWindow::showPeriods(const DayInCount &day) {

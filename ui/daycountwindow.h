@@ -28,7 +28,8 @@ class DayCountWindow : public QWidget {
     void showDay(qint64 fixed);
     qint64 shownDay() const { return m_shown; }
 
-    // Shows the date typed in the date box, or says why it cannot and keeps the text.
+    // Shows the date typed in the date box, or the next date of a day of the count typed there
+    // ("1 Xochitl"), or says why it cannot and keeps the text.
     void applyTypedDate();
 
   private:
@@ -55,6 +56,8 @@ class DayCountWindow : public QWidget {
         QPlainTextEdit *nightLordText = nullptr;
         QLabel *yearDay = nullptr;
         QPlainTextEdit *veintenaText = nullptr;
+        QLabel *mayaDay = nullptr;
+        QLabel *countedBy = nullptr;
         QLabel *returns = nullptr;
         CountGrid *grid = nullptr;
     };
@@ -70,6 +73,7 @@ class DayCountWindow : public QWidget {
     void showSign(const DayInCount &day);
     void showClassicSign(const DayInCount &day);
     void showPeriods(const DayInCount &day);
+    void showMayaDay(qint64 fixed);
     void showToday();
 
     Controls m_controls;

@@ -767,10 +767,6 @@ Visite nuestro sitio web para ver la lista completa, saber qué hace cada progra
         <translation>Fecha</translation>
     </message>
     <message>
-        <source>Any date from the year 1 to 9999, as 21 December 2012 or 2012-12-21; Julian before 15 October 1582. Enter shows it.</source>
-        <translation>Cualquier fecha del año 1 al 9999, como 21 de diciembre de 2012 o 2012-12-21; en el calendario juliano antes del 15 de octubre de 1582. Enter la muestra.</translation>
-    </message>
-    <message>
         <source>Why the typed date cannot be shown</source>
         <translation>Por qué no se puede mostrar la fecha escrita</translation>
     </message>
@@ -915,10 +911,6 @@ Visite nuestro sitio web para ver la lista completa, saber qué hace cada progra
         <translation>noveno</translation>
     </message>
     <message>
-        <source>Type a date as 21 December 2012 or as 2012-12-21.</source>
-        <translation>Escriba una fecha como 21 de diciembre de 2012 o como 2012-12-21.</translation>
-    </message>
-    <message>
         <source>%1 %2 %3</source>
         <comment>a date: its day, the name of its month, its year</comment>
         <translation>%1 de %2 de %3</translation>
@@ -1008,6 +1000,30 @@ Visite nuestro sitio web para ver la lista completa, saber qué hace cada progra
         <source>%1, the same day of the count as today</source>
         <comment>a day of the count and its date</comment>
         <translation>%1, el mismo día de la cuenta que hoy</translation>
+    </message>
+    <message>
+        <source>Type a date as 21 December 2012 or as 2012-12-21, or a day of the count as 1 Xochitl.</source>
+        <translation>Escriba una fecha como 21 de diciembre de 2012 o como 2012-12-21, o un día de la cuenta como 1 Xochitl.</translation>
+    </message>
+    <message>
+        <source>Any date from the year 1 to 9999, as 21 December 2012 or 2012-12-21; Julian before 15 October 1582. Or a day of the count, as 1 Xochitl, for the next date it falls on. Enter shows it.</source>
+        <translation>Cualquier fecha del año 1 al 9999, como 21 de diciembre de 2012 o 2012-12-21; en el calendario juliano antes del 15 de octubre de 1582. O un día de la cuenta, como 1 Xochitl, para la siguiente fecha en que cae. Enter la muestra.</translation>
+    </message>
+    <message>
+        <source>The day in the Maya count: its Long Count, its Calendar Round and its Lord of the Night</source>
+        <translation>El día en la cuenta maya: su Cuenta Larga, su Rueda Calendárica y su Señor de la Noche</translation>
+    </message>
+    <message>
+        <source>How the days are counted here, and where scholars differ</source>
+        <translation>Cómo se cuentan aquí los días, y en qué difieren los estudiosos</translation>
+    </message>
+    <message>
+        <source>Maya count (%1 correlation, %2): Long Count %3; Calendar Round %4, in the older spelling %5; Lord of the Night %6.</source>
+        <translation>Cuenta maya (correlación %1, %2): Cuenta Larga %3; Rueda Calendárica %4, en la grafía antigua %5; Señor de la Noche %6.</translation>
+    </message>
+    <message>
+        <source>Aztec count by Caso&apos;s correlation, the Lords of the Night starting again with each count; scholars differ. Days run from midnight, as Sahagún gives for births; other accounts start them at noon or sunset.</source>
+        <translation>Cuenta azteca según la correlación de Caso, con los Señores de la Noche que empiezan de nuevo con cada cuenta; los estudiosos difieren. Los días empiezan a medianoche, como da Sahagún para los nacimientos; otros relatos los empiezan al mediodía o al ponerse el sol.</translation>
     </message>
 </context>
 <context>
