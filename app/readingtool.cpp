@@ -3,10 +3,12 @@
 //   tonalmatic-reading [--traditional] [--name NAME] --today          the same for today
 //   tonalmatic-reading [--traditional] --all      JSON Lines, every date from 1900 to 2016 in order
 //   tonalmatic-reading [--traditional] [--name NAME] --dates -   JSON Lines, a date a line of stdin
+// --correlation, --lords and --maya-correlation choose the models the counts follow.
 // --lang LANG gives the texts in that language (en, es); the keys stay, and without it the texts
 // are English whatever the desktop speaks, so that scripts read the same output everywhere.
 
 #include "engine/calendar.h"
+#include "engine/correlation.h"
 #include "engine/countcatalogues.h"
 #include "engine/daycount.h"
 #include "engine/mayacount.h"
@@ -49,6 +51,8 @@ struct Words {
 // How the days are counted: the day-sign table, and the Maya correlation.
 struct Counting {
     DaySignTable table = DaySignTable::Classic;
+    const Correlation *correlation = &Correlations[CasoIndex];
+    LordsRule lords = LordsRule::Restart;
     int mayaCorrelation = DefaultMayaCorrelation;
 };
 
@@ -58,6 +62,14 @@ QString isoDate(const HistoricalDate &date) {
     char text[24];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
     return QString::fromLatin1(text);
+}
+
+// The keys of the models, as the option takes them: "caso, caso-nicholson".
+QString correlationKeys() {
+    QStringList keys;
+    for (const Correlation &correlation : Correlations)
+        keys << QLatin1String(correlation.key);
+    return keys.join(QStringLiteral(", "));
 }
 
 QString dayName(int number, int sign) {
@@ -180,7 +192,7 @@ std::vector<std::size_t> keyOrder(JsonMembers members) {
 }
 
 QByteArray readingLine(const Reading &reading, int countPosition, const DayInCount &day,
-                       const MayaDay &maya, int mayaCorrelation) {
+                       const MayaDay &maya, const Counting &counting) {
     const JsonMembers members = {
         {"PersonName", reading.inputs.PersonName},
         {"BirthYear", reading.inputs.BirthYear},
@@ -213,11 +225,9 @@ QByteArray readingLine(const Reading &reading, int countPosition, const DayInCou
         {"YearName", dayName(day.yearNumber, day.yearSign)},
         {"NextReturn", JsonValue::fresh(isoDate(historicalFromFixed(day.fixed + CountLength)))},
         {"DaysUntilNextReturn", CountLength},
-        // The one model of the Aztec counts so far: Caso's correlation, the nine Lords of the
-        // Night starting again with each count.
-        {"Correlation", "caso"},
-        {"LordsOfTheNightRule", "restart"},
-        {"MayaCorrelation", mayaCorrelation},
+        {"Correlation", counting.correlation->key},
+        {"LordsOfTheNightRule", keyOf(counting.lords)},
+        {"MayaCorrelation", counting.mayaCorrelation},
         {"LongCount", JsonValue::fresh(longCountText(maya))},
         {"Tzolkin", tzolkinText(maya)},
         {"Haab", haabText(maya)},
@@ -282,14 +292,14 @@ void printReading(const QString &name, const HistoricalDate &date, const Countin
     reading.inputs = {name.trimmed(), static_cast<qint16>(date.year), monthNames()[date.month - 1],
                       static_cast<qint16>(date.day)};
     const qint64 fixed = fixedFromHistorical(date);
-    const DayInCount day = dayInCount(fixed);
+    const DayInCount day = dayInCount(fixed, *counting.correlation, counting.lords);
     std::optional<int> position = CalculateReading(reading, counting.table);
     if (!position) {
         position = classicCountPosition(day.position);
         fillReadingAt(reading, *position, counting.table);
     }
-    writeOut(readingLine(reading, *position, day, mayaDayOf(fixed, counting.mayaCorrelation),
-                         counting.mayaCorrelation));
+    writeOut(
+        readingLine(reading, *position, day, mayaDayOf(fixed, counting.mayaCorrelation), counting));
 }
 
 void printAll(const Counting &counting) {
@@ -436,6 +446,18 @@ int main(int argc, char *argv[]) {
                   "date a line, as YEAR MONTH DAY or YYYY-MM-DD; a line that is no date gets a "
                   "line with its number, its text and the reason."),
         QStringLiteral("FILE"));
+    const QCommandLineOption correlationOption(
+        QStringLiteral("correlation"),
+        Words::tr("The model that ties the Aztec counts to the dates: %1. Caso's is the default; "
+                  "caso-nicholson keeps his days and closes the year with Izcalli.")
+            .arg(correlationKeys()),
+        QStringLiteral("MODEL"));
+    const QCommandLineOption lordsOption(
+        QStringLiteral("lords"),
+        Words::tr("How the nine Lords of the Night run: restart (again from Xiuhtecuhtli with "
+                  "each 260-day count, the default) or continuous (unbroken, in step with the "
+                  "Maya series G1 to G9)."),
+        QStringLiteral("RULE"));
     const QCommandLineOption mayaCorrelationOption(
         QStringLiteral("maya-correlation"),
         Words::tr("The Julian day of the Maya era day that ties the Long Count to the dates: "
@@ -456,6 +478,8 @@ int main(int argc, char *argv[]) {
     parser.addOption(allOption);
     parser.addOption(todayOption);
     parser.addOption(datesOption);
+    parser.addOption(correlationOption);
+    parser.addOption(lordsOption);
     parser.addOption(mayaCorrelationOption);
     parser.addOption(traditionalOption);
     parser.addOption(languageOption);
@@ -480,6 +504,20 @@ int main(int argc, char *argv[]) {
     Counting counting;
     counting.table =
         parser.isSet(traditionalOption) ? DaySignTable::Traditional : DaySignTable::Classic;
+    if (parser.isSet(correlationOption)) {
+        counting.correlation = correlationNamed(parser.value(correlationOption));
+        if (!counting.correlation)
+            return fail(Words::tr("unknown correlation \"%1\" (%2)")
+                            .arg(parser.value(correlationOption), correlationKeys()));
+    }
+    if (parser.isSet(lordsOption)) {
+        const std::optional<LordsRule> rule = lordsRuleNamed(parser.value(lordsOption));
+        if (!rule)
+            return fail(Words::tr("unknown rule of the Lords of the Night \"%1\" (restart or "
+                                  "continuous)")
+                            .arg(parser.value(lordsOption)));
+        counting.lords = *rule;
+    }
     if (parser.isSet(mayaCorrelationOption)) {
         bool isNumber = false;
         const int asked = parser.value(mayaCorrelationOption).toInt(&isNumber);

@@ -2,7 +2,9 @@
 
 #include "engine/calendar.h"
 #include "engine/catalogues.h"
+#include "engine/correlation.h"
 #include "engine/countcatalogues.h"
+#include "engine/mayacount.h"
 
 #include <QCalendar>
 #include <QCoreApplication>
@@ -33,7 +35,6 @@ constexpr qint64 floorMod(qint64 a, qint64 b) {
 
 // Fixed day numbers (R.D.) count from 1 January of year 1 in the proleptic Gregorian calendar;
 // Qt counts Julian Day Numbers, which run this many days ahead.
-constexpr qint64 JulianDayOfFixedZero = 1721425;
 
 const QCalendar &julianCalendar() {
     static const QCalendar calendar(QCalendar::System::Julian);
@@ -81,26 +82,33 @@ const QCalendar &calendarOf(const HistoricalDate &date) {
 
 const qint64 ReformDay = fixedFromGregorian(FirstGregorianDate);
 
-// 13 August 1521 (Julian), the fall of Tenochtitlan: 1 Coatl, 2 Xocotlhuetzi, year 3 Calli.
-const qint64 CasoCorrelation = fixedFromJulian({1521, 8, 13});
-constexpr int CorrelationPosition = 105;            // 1 Coatl, counted from 1 Cipactli
-constexpr int CorrelationYearOrdinal = 10 * 20 + 1; // 2 Xocotlhuetzi, counted from 1 Izcalli
-constexpr int TititlLastOrdinal = 17 * 20 + 19;     // 20 Tititl
+constexpr int TititlRow = 17; // Tititl's row in the veintena catalogue, Izcalli first
 constexpr int XiuhpohualliLength = 365;
+constexpr int VeintenaDays = 20;
 
 // The names come from the catalogues of the count's periods, one row each.
 static_assert(NightLordCatalogueRows == LordOfNightCount);
 static_assert(VeintenaCatalogueRows == VeintenaCount + 1); // and the nemontemi
 
-int positionOf(qint64 fixed) {
-    return static_cast<int>(
-               floorMod(fixed - CasoCorrelation + CorrelationPosition - 1, CountLength)) +
-           1;
+int positionOf(qint64 fixed, qint64 anchor, int anchorPosition) {
+    return static_cast<int>(floorMod(fixed - anchor + anchorPosition - 1, CountLength)) + 1;
 }
 
-int yearOrdinalOf(qint64 fixed) {
-    return static_cast<int>(
-        floorMod(fixed - CasoCorrelation + CorrelationYearOrdinal, XiuhpohualliLength));
+// The fixed day of each model's anchor, worked out once.
+qint64 anchorOf(const Correlation &correlation) {
+    static const auto anchors = [] {
+        std::array<qint64, std::tuple_size_v<decltype(Correlations)>> days{};
+        for (std::size_t model = 0; model < days.size(); ++model)
+            days[model] = fixedFromHistorical(Correlations[model].anchor);
+        return days;
+    }();
+    return anchors[std::size_t(&correlation - Correlations.data())];
+}
+
+// The Lord under the Maya series of the nine, G1 to G9 (engine/mayacount.h), 0 for G1.
+int continuousLordOf(qint64 fixed) {
+    const qint64 sinceEra = fixed + JulianDayOfFixedZero - DefaultMayaCorrelation;
+    return static_cast<int>(floorMod(sinceEra - 1, LordOfNightCount));
 }
 
 } // namespace
@@ -171,22 +179,41 @@ QString describe(DateRefusal refusal, const HistoricalDate &date) {
 }
 
 DayInCount dayInCount(qint64 fixed) {
+    return dayInCount(fixed, Correlations[CasoIndex], LordsRule::Restart);
+}
+
+DayInCount dayInCount(qint64 fixed, const Correlation &correlation, LordsRule lords) {
+    const qint64 anchor = anchorOf(correlation);
     DayInCount day;
     day.fixed = fixed;
-    day.position = positionOf(fixed);
+    day.position = positionOf(fixed, anchor, correlation.anchorPosition);
     day.number = (day.position - 1) % DayNumberCount + 1;
     day.sign = (day.position - 1) % DayNameCount;
     day.trecena = (day.position - 1) / DayNumberCount;
-    day.lordOfNight = (day.position - 1) % LordOfNightCount;
+    day.lordOfNight = lords == LordsRule::Restart ? (day.position - 1) % LordOfNightCount
+                                                  : continuousLordOf(fixed);
 
-    const int ordinal = yearOrdinalOf(fixed);
-    day.veintena = ordinal / 20;
-    day.dayOfVeintena = ordinal % 20 + 1;
-    // A year is named by the day its Tititl ends. The nemontemi end no Tititl of their own: they
-    // keep the name of the year whose Tititl has just ended, the year they follow, so that every
-    // day has a year name and `veintena == NemontemiIndex` tells the unlucky days apart. Among
-    // them the year's 20 Tititl lies behind the day, otherwise ahead of it.
-    const int yearEnd = positionOf(fixed - ordinal + TititlLastOrdinal);
+    // The day's place in the model's year, from the first day of its first veintena.
+    const int yearStart = correlation.firstVeintena * VeintenaDays;
+    const int ordinal = static_cast<int>(
+        floorMod(fixed - anchor + correlation.anchorCasoOrdinal - yearStart, XiuhpohualliLength));
+    if (ordinal < VeintenaCount * VeintenaDays) {
+        day.veintenaNumber = ordinal / VeintenaDays + 1;
+        day.veintena = (ordinal / VeintenaDays + correlation.firstVeintena) % VeintenaCount;
+        day.dayOfVeintena = ordinal % VeintenaDays + 1;
+    } else {
+        day.veintena = NemontemiIndex;
+        day.dayOfVeintena = ordinal - VeintenaCount * VeintenaDays + 1;
+    }
+    // A year is named by the day its Tititl ends. Days after its Tititl (the nemontemi, and
+    // Izcalli where it closes the year) end no Tititl of their own: they keep the name of the
+    // year whose Tititl has just ended, so that every day has a year name. For them the year's
+    // 20 Tititl lies behind the day, otherwise ahead of it.
+    const int tititlEnds =
+        (TititlRow - correlation.firstVeintena + VeintenaCount) % VeintenaCount * VeintenaDays +
+        VeintenaDays - 1;
+    const int yearEnd =
+        positionOf(fixed - ordinal + tititlEnds, anchor, correlation.anchorPosition);
     day.yearNumber = (yearEnd - 1) % DayNumberCount + 1;
     day.yearSign = (yearEnd - 1) % DayNameCount;
     return day;

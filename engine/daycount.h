@@ -13,6 +13,10 @@
 
 namespace tonalmatic {
 
+// The Julian day number of R.D. 0: the Julian day number of R.D. 1, 1 January of year 1
+// (Gregorian), is 1721426.
+inline constexpr qint64 JulianDayOfFixedZero = 1721425;
+
 inline constexpr int FirstHistoricalYear = 1;
 inline constexpr int LastHistoricalYear = 9999;
 inline constexpr int TrecenaCount = 20;
@@ -52,16 +56,19 @@ int weekdayOf(qint64 fixed);
 // A day in the 260-day count (tonalpohualli) and in the 365-day year (xiuhpohualli).
 struct DayInCount {
     qint64 fixed = 0;
-    int number = 0;        // 1..13
-    int sign = 0;          // 0..19, from Cipactli
-    int position = 0;      // 1..260, 1 Cipactli is 1
-    int trecena = 0;       // 0..19, trecena t opens with 1 and sign (13 * t) % 20
-    int lordOfNight = 0;   // 0..8, from Xiuhtecuhtli
-    int veintena = 0;      // 0..17 from Izcalli, or NemontemiIndex
-    int dayOfVeintena = 0; // 1..20, or 1..5 among the nemontemi
-    int yearNumber = 0;    // the year bearer: the day of the count on which the year's Tititl ends
+    int number = 0;         // 1..13
+    int sign = 0;           // 0..19, from Cipactli
+    int position = 0;       // 1..260, 1 Cipactli is 1
+    int trecena = 0;        // 0..19, trecena t opens with 1 and sign (13 * t) % 20
+    int lordOfNight = 0;    // 0..8, from Xiuhtecuhtli
+    int veintena = 0;       // the veintena's catalogue row, 0..17 from Izcalli, or NemontemiIndex
+    int veintenaNumber = 0; // its place in the year of the model, 1..18; 0 for the nemontemi
+    int dayOfVeintena = 0;  // 1..20, or 1..5 among the nemontemi
+    int yearNumber = 0;     // the year bearer: the day of the count on which the year's Tititl ends
     int yearSign = 0;
 };
+// Under Caso's correlation, the Lords starting again with each count (engine/correlation.h has
+// the other models).
 DayInCount dayInCount(qint64 fixed);
 
 int trecenaFirstSign(int trecena);

@@ -1,12 +1,10 @@
 #include "engine/mayacount.h"
 
+#include "engine/daycount.h"
+
 namespace tonalmatic {
 
 namespace {
-
-// Julian day number of R.D. 0 (Calendrical Calculations: the Julian day number of R.D. 1 is
-// 1721426).
-constexpr qint64 JulianDayOfFixedZero = 1721425;
 
 // Where the era day stands in each cycle: 4 Ajaw, 8 Kumk'u, G9.
 constexpr int EraTzolkinNumber = 4;

@@ -1,5 +1,7 @@
 #include "engine/calendar.h"
+#include "engine/correlation.h"
 #include "engine/daycount.h"
+#include "engine/mayacount.h"
 #include "tests/support/case_names.h"
 
 #include <gtest/gtest.h>
@@ -311,3 +313,116 @@ TEST(DayCount, NamesEachSignAndVeintenaOnce) {
 }
 
 } // namespace
+
+// ---- The models of the count ----
+
+// Dates as azteccalendar.com prints them, by default in Nicholson's layout of Caso's days (the
+// veintenas from Atlcahualo, Izcalli last), and one in its Caso layout; the veintena's number is
+// its place in the model's year.
+struct ModelDay {
+    const char *what;
+    const char *model;
+    HistoricalDate date;
+    const char *day;
+    const char *veintena;
+    int dayOfVeintena;
+    int veintenaNumber; // 0 among the nemontemi
+    const char *year;
+};
+
+void PrintTo(const ModelDay &day, std::ostream *out) {
+    *out << day.what;
+}
+
+// clang-format off
+const ModelDay modelDays[] = {
+    {"2018-10-26 in Nicholson's layout", "caso-nicholson", {2018, 10, 26}, "7 Cuauhtli", "Atlcahualo", 2, 1, "7 Acatl"},
+    {"2025-07-09 in Nicholson's layout", "caso-nicholson", {2025, 7, 9}, "11 Calli", "Tepeilhuitl", 20, 13, "13 Calli"},
+    {"2025-11-23 in Nicholson's layout", "caso-nicholson", {2025, 11, 23}, "5 Xochitl", "Tlacaxipehualiztli", 12, 2, "1 Tochtli"},
+    {"2026-01-02 in Nicholson's layout", "caso-nicholson", {2026, 1, 2}, "6 Xochitl", "Huei Tozoztli", 12, 4, "1 Tochtli"},
+    {"1975-10-05 in Nicholson's layout", "caso-nicholson", {1975, 10, 5}, "10 Tochtli", "Tititl", 15, 17, "2 Acatl"},
+    {"1952-08-18 in Nicholson's layout", "caso-nicholson", {1952, 8, 18}, "12 Xochitl", "Panquetzaliztli", 2, 15, "5 Tecpatl"},
+    // Izcalli closes Nicholson's year of 2025, the nemontemi follow it, and Atlcahualo opens the
+    // next year; the same days are Izcalli and the nemontemi in other places under Caso.
+    {"2025-09-28, Nicholson's 1 Izcalli", "caso-nicholson", {2025, 9, 28}, "1 Cuetzpalin", "Izcalli", 1, 18, "13 Calli"},
+    {"2025-10-22, Nicholson's last nemontemi", "caso-nicholson", {2025, 10, 22}, "12 Tochtli", "Nemontemi", 5, 0, "13 Calli"},
+    {"2025-10-23, Nicholson's 1 Atlcahualo", "caso-nicholson", {2025, 10, 23}, "13 Atl", "Atlcahualo", 1, 1, "1 Tochtli"},
+    {"2025-09-28 under Caso", "caso", {2025, 9, 28}, "1 Cuetzpalin", "Nemontemi", 1, 0, "13 Calli"},
+    {"2013-10-16 under Caso", "caso", {2013, 10, 16}, "4 Quiahuitl", "Izcalli", 11, 1, "2 Tochtli"},
+    {"1521-08-13 under Nicholson", "caso-nicholson", {1521, 8, 13}, "1 Coatl", "Xocotlhuetzi", 2, 10, "3 Calli"},
+};
+// clang-format on
+
+class ModelDayTest : public testing::TestWithParam<ModelDay> {};
+
+TEST_P(ModelDayTest, ReadsTheDayAsTheModelLaysItOut) {
+    const ModelDay &expected = GetParam();
+    const Correlation *model = correlationNamed(QString::fromLatin1(expected.model));
+    ASSERT_NE(model, nullptr);
+    const DayInCount day =
+        dayInCount(fixedFromHistorical(expected.date), *model, LordsRule::Restart);
+    EXPECT_EQ(QStringLiteral("%1 %2").arg(day.number).arg(daySignName(day.sign)),
+              QLatin1String(expected.day));
+    EXPECT_EQ(veintenaName(day.veintena), QLatin1String(expected.veintena));
+    EXPECT_EQ(day.dayOfVeintena, expected.dayOfVeintena);
+    EXPECT_EQ(day.veintenaNumber, expected.veintenaNumber);
+    EXPECT_EQ(QStringLiteral("%1 %2").arg(day.yearNumber).arg(daySignName(day.yearSign)),
+              QLatin1String(expected.year));
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, ModelDayTest, testing::ValuesIn(modelDays), NamedAfterWhat());
+
+// Every model keeps Caso's 260-day count, and Caso's own model is the count as it always was; the
+// layouts differ only in the year.
+TEST(DayCount, EveryModelKeepsCasosDaysAndCasosModelIsTheDefault) {
+    const qint64 first = fixedFromHistorical({1900, 1, 1});
+    for (qint64 fixed = first; fixed < first + 3 * 365; ++fixed) {
+        const DayInCount plain = dayInCount(fixed);
+        const DayInCount caso = dayInCount(fixed, Correlations[CasoIndex], LordsRule::Restart);
+        EXPECT_EQ(std::tie(caso.position, caso.veintena, caso.dayOfVeintena, caso.yearNumber,
+                           caso.yearSign, caso.lordOfNight),
+                  std::tie(plain.position, plain.veintena, plain.dayOfVeintena, plain.yearNumber,
+                           plain.yearSign, plain.lordOfNight));
+        for (const Correlation &model : Correlations)
+            EXPECT_EQ(dayInCount(fixed, model, LordsRule::Restart).position, plain.position)
+                << model.key;
+    }
+}
+
+// Restarting, the Lord of 1 Cipactli is always Xiuhtecuhtli and 13 Xochitl is under the eighth;
+// running on unbroken, the nine keep step with the Maya G series (G9, Tlaloc, on 13.0.0.0.0).
+TEST(LordsOfTheNight, RestartWithEachCountOrRunOnInStepWithTheGSeries) {
+    const Correlation &caso = Correlations[CasoIndex];
+    const qint64 solstice = fixedFromHistorical({2012, 12, 21});
+    EXPECT_EQ(lordOfNightName(dayInCount(solstice, caso, LordsRule::Restart).lordOfNight),
+              QStringLiteral("Tlazolteotl"));
+    EXPECT_EQ(lordOfNightName(dayInCount(solstice, caso, LordsRule::Continuous).lordOfNight),
+              QStringLiteral("Tlaloc"));
+    const qint64 fall = fixedFromHistorical({1521, 8, 13});
+    EXPECT_EQ(lordOfNightName(dayInCount(fall, caso, LordsRule::Continuous).lordOfNight),
+              QStringLiteral("Mictlantecuhtli"));
+    for (qint64 fixed = solstice - 400; fixed < solstice + 400; ++fixed) {
+        const DayInCount restart = dayInCount(fixed, caso, LordsRule::Restart);
+        const DayInCount continuous = dayInCount(fixed, caso, LordsRule::Continuous);
+        const DayInCount next = dayInCount(fixed + 1, caso, LordsRule::Continuous);
+        EXPECT_EQ(next.lordOfNight, (continuous.lordOfNight + 1) % LordOfNightCount);
+        EXPECT_EQ(continuous.lordOfNight + 1, mayaDayOf(fixed).lordOfNight);
+        if (restart.position == 1) {
+            EXPECT_EQ(restart.lordOfNight, 0);
+        }
+        if (restart.position == CountLength) {
+            EXPECT_EQ(restart.lordOfNight, 7);
+        }
+    }
+}
+
+// The command line and the settings name the models and rules by keys; anything else is none.
+TEST(Correlations, AreFoundByTheirKeysOnly) {
+    for (const Correlation &model : Correlations)
+        EXPECT_EQ(correlationNamed(QString::fromLatin1(model.key)), &model);
+    for (const char *unknown : {"", "Caso", "tena", "caso "})
+        EXPECT_EQ(correlationNamed(QString::fromLatin1(unknown)), nullptr) << unknown;
+    EXPECT_EQ(lordsRuleNamed(u"restart"), LordsRule::Restart);
+    EXPECT_EQ(lordsRuleNamed(u"continuous"), LordsRule::Continuous);
+    EXPECT_EQ(lordsRuleNamed(u"Restart"), std::nullopt);
+}

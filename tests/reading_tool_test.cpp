@@ -415,6 +415,47 @@ TEST(ReadingTool, GivesTheMayaCountUnderTheCorrelationAsked) {
     EXPECT_TRUE(unknown.err.contains("584284")) << unknown.err.toStdString();
 }
 
+// Another model of the Aztec counts moves what it changes and nothing else: Nicholson's layout
+// the veintena and the year's name, the unbroken Lords the Lord; a model the tool does not know
+// is refused.
+TEST(ReadingTool, FollowsTheModelAskedFor) {
+    const QStringList date = {QStringLiteral("2025"), QStringLiteral("10"), QStringLiteral("22")};
+    const QJsonObject caso = QJsonDocument::fromJson(runTool(date).out).object();
+    const struct {
+        QStringList options;
+        QJsonObject changed;
+    } models[] = {
+        {{"--correlation", "caso-nicholson"},
+         {{"Correlation", "caso-nicholson"},
+          {"Veintena", "Nemontemi"},
+          {"VeintenaDay", 5},
+          {"YearName", "13 Calli"}}},
+        {{"--lords", "continuous"},
+         {{"LordsOfTheNightRule", "continuous"},
+          {"LordOfTheNight", "Tepeyollotl"},
+          {"LordOfTheNightNumber", 8}}},
+    };
+    for (const auto &model : models) {
+        const ToolRun run = runTool(model.options + date);
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        const QJsonObject reading = QJsonDocument::fromJson(run.out).object();
+        for (auto key = caso.begin(); key != caso.end(); ++key) {
+            const QJsonValue expected =
+                model.changed.contains(key.key()) ? model.changed.value(key.key()) : key.value();
+            EXPECT_EQ(reading.value(key.key()), expected)
+                << model.options.join(' ').toStdString() << ": " << key.key().toStdString();
+        }
+    }
+    for (const QStringList &unknown :
+         {QStringList{"--correlation", "tena"}, QStringList{"--correlation", "Caso"},
+          QStringList{"--lords", "unbroken"}}) {
+        const ToolRun run = runTool(unknown + date);
+        EXPECT_EQ(run.exitCode, 2) << unknown.join(' ').toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
+        EXPECT_TRUE(run.err.contains(unknown[1].toUtf8())) << run.err.toStdString();
+    }
+}
+
 TEST(ReadingTool, HelpNamesTheRangeAndTheCalendarRule) {
     const ToolRun run = runTool({QStringLiteral("--help")});
     EXPECT_EQ(run.exitCode, 0);

@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>Correlations</name>
+    <message>
+        <source>Alfonso Caso tied the count to the fall of Tenochtitlan, 13 August 1521 (Julian), which the chronicles name 1 Coatl in the year 3 Calli. The year opens with Izcalli and ends with Tititl and the five nemontemi; it is named by the day on which its Tititl ends. Calendrical Calculations reckons the Aztec calendars so.</source>
+        <translation>Alfonso Caso ató la cuenta a la caída de Tenochtitlan, el 13 de agosto de 1521 (juliano), que las crónicas llaman 1 Coatl del año 3 Calli. El año se abre con Izcalli y termina con Tititl y los cinco nemontemi; lleva el nombre del día en que termina su Tititl. Así calcula los calendarios aztecas Calendrical Calculations.</translation>
+    </message>
+    <message>
+        <source>The days of Caso&apos;s count, with the year laid out as H. B. Nicholson read the sources: it opens with Atlcahualo, Izcalli is its last veintena and the five nemontemi follow Izcalli. The year keeps the name of the day on which its Tititl ends. The best-known web calendar, azteccalendar.com, counts so by default.</source>
+        <translation>Los días de la cuenta de Caso, con el año ordenado como H. B. Nicholson leyó las fuentes: se abre con Atlcahualo, Izcalli es su última veintena y los cinco nemontemi siguen a Izcalli. El año conserva el nombre del día en que termina su Tititl. El calendario más conocido de la web, azteccalendar.com, cuenta así de manera predeterminada.</translation>
+    </message>
+</context>
+<context>
     <name>CountCatalogues</name>
     <message>
         <source>Feast of Growth</source>
@@ -497,6 +508,22 @@
     <message>
         <source>unknown Maya correlation &quot;%1&quot; (584283, 584285 or 584286)</source>
         <translation>correlación maya desconocida &quot;%1&quot; (584283, 584285 o 584286)</translation>
+    </message>
+    <message>
+        <source>The model that ties the Aztec counts to the dates: %1. Caso&apos;s is the default; caso-nicholson keeps his days and closes the year with Izcalli.</source>
+        <translation>El modelo que une las cuentas aztecas con las fechas: %1. El de Caso es el predeterminado; caso-nicholson conserva sus días y cierra el año con Izcalli.</translation>
+    </message>
+    <message>
+        <source>How the nine Lords of the Night run: restart (again from Xiuhtecuhtli with each 260-day count, the default) or continuous (unbroken, in step with the Maya series G1 to G9).</source>
+        <translation>Cómo corren los nueve Señores de la Noche: restart (de nuevo desde Xiuhtecuhtli con cada cuenta de 260 días, el predeterminado) o continuous (sin interrupción, al paso de la serie maya G1 a G9).</translation>
+    </message>
+    <message>
+        <source>unknown correlation &quot;%1&quot; (%2)</source>
+        <translation>correlación desconocida &quot;%1&quot; (%2)</translation>
+    </message>
+    <message>
+        <source>unknown rule of the Lords of the Night &quot;%1&quot; (restart or continuous)</source>
+        <translation>regla desconocida de los Señores de la Noche &quot;%1&quot; (restart o continuous)</translation>
     </message>
 </context>
 <context>

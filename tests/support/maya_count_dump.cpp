@@ -2,6 +2,7 @@
 // independent count:
 //   maya_count_dump FIRST_JULIAN_DAY LAST_JULIAN_DAY STEP ERA_JULIAN_DAY
 // prints "JULIAN_DAY LONG_COUNT|TZOLKIN|HAAB|LORD" for every STEPth day from the first to the last.
+#include "engine/daycount.h"
 #include "engine/mayacount.h"
 
 #include <QStringList>
@@ -18,10 +19,9 @@ int main(int argc, char *argv[]) {
     const qint64 last = std::atoll(argv[2]);
     const qint64 step = std::atoll(argv[3]);
     const int era = std::atoi(argv[4]);
-    constexpr qint64 JulianDayOfFixedZero = 1721425;
     for (qint64 julianDay = first; julianDay <= last && step > 0; julianDay += step) {
         const tonalmatic::MayaDay day =
-            tonalmatic::mayaDayOf(julianDay - JulianDayOfFixedZero, era);
+            tonalmatic::mayaDayOf(julianDay - tonalmatic::JulianDayOfFixedZero, era);
         const QString line =
             QStringList{tonalmatic::longCountText(day), tonalmatic::tzolkinText(day),
                         tonalmatic::haabText(day), tonalmatic::mayaLordText(day)}
