@@ -4,6 +4,7 @@
 #include "shell/startup.h"
 #include "ui/aboutwindow.h"
 #include "ui/brandingdraw.h"
+#include "ui/correlationwindow.h"
 #include "ui/daycountwindow.h"
 #include "ui/look.h"
 #include "ui/mainwindow.h"
@@ -56,6 +57,11 @@ void ProgramNavigator::showDayCount(QWidget *from, const HistoricalDate &date) {
 void ProgramNavigator::showAbout(QWidget *over) {
     auto *about = new AboutWindow(over); // gone once closed
     about->exec();
+}
+
+void ProgramNavigator::showCorrelation(QWidget *over) {
+    auto *choice = new CorrelationWindow(over); // gone once closed
+    choice->exec();
 }
 
 void ProgramNavigator::leave() {

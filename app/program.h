@@ -18,6 +18,7 @@ class ProgramNavigator : public Navigator {
     void showReport(const Reading &reading) override;
     void showDayCount(QWidget *from, const HistoricalDate &date) override;
     void showAbout(QWidget *over) override;
+    void showCorrelation(QWidget *over) override;
     // Brings up the refer-a-friend window.
     void leave() override;
 

@@ -27,7 +27,7 @@ inline constexpr int DefaultMayaCorrelation = 584283;
 inline constexpr std::array<MayaCorrelation, 3> MayaCorrelations = {{
     {584283, "Goodman-Martínez-Thompson",
      "J. E. S. Thompson, \"Maya Chronology: The Correlation Question\", Carnegie Institution of "
-     "Washington, 1935; as Calendrical Calculations (Reingold and Dershowitz) counts it"},
+     "Washington, 1935"},
     {584285, "Lounsbury",
      "F. G. Lounsbury, \"Maya Numeration, Computation, and Calendrical Astronomy\", Dictionary of "
      "Scientific Biography 15, 1978"},

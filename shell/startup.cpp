@@ -1,5 +1,6 @@
 #include "shell/startup.h"
 
+#include "shell/countmodelchoice.h"
 #include "shell/daysignchoice.h"
 #include "shell/lifecycle.h"
 #include "shell/platform.h"
@@ -33,6 +34,7 @@ void runStartUp(const StartUpWindows &windows) {
     SettingsStore store;
     CheckUpdateReminder(store);
     daySignChoice().load(store);
+    countModelChoice().load(store);
     windows.showMainWindow();
     windows.drawBranding();
 }

@@ -162,10 +162,22 @@ class OpeningFromAReadingWindow : public DayCountWindowTest,
 TEST_P(OpeningFromAReadingWindow, TheCalendarMenuOffersItAfterTheTraditionalSigns) {
     QWidget *window = openReadingWindow();
     const QList<QAction *> entries = control<QMenu>(window, "mnuCalendar")->actions();
-    ASSERT_EQ(entries.size(), 2);
+    ASSERT_EQ(entries.size(), 3);
     EXPECT_EQ(entries[0]->objectName(), QStringLiteral("mnuTraditional"));
     EXPECT_EQ(entries[1]->objectName(), QStringLiteral("mnuDayCount"));
     EXPECT_EQ(entries[1]->text(), QStringLiteral("The Day in Its &Count\u2026"));
+    EXPECT_EQ(entries[2]->objectName(), QStringLiteral("mnuCorrelation"));
+}
+
+// The last entry of the menu, like the button of the calendar window, asks for the choice of
+// the models.
+TEST_P(OpeningFromAReadingWindow, CorrelationAsksTheNavigatorForTheChoice) {
+    QWidget *window = openReadingWindow();
+    RecordingNavigator recorder;
+    control<QAction>(window, "mnuCorrelation")->trigger();
+    ASSERT_EQ(recorder.requests.size(), 1);
+    EXPECT_EQ(recorder.requests[0].kind, RecordingNavigator::Request::Correlation);
+    EXPECT_EQ(recorder.requests[0].from, window);
 }
 
 TEST_P(OpeningFromAReadingWindow, AsksTheNavigatorForTheRightDate) {
@@ -456,7 +468,8 @@ TEST_F(DayCountWindowTest, GivesTheMayaCountAndSaysHowTheDaysAreCounted) {
                     .contains(QStringLiteral("13.0.0.0.1; Calendar Round 5 Imix 4 K'ank'in")))
         << label(window, "lblMayaDay").toStdString();
     EXPECT_TRUE(label(window, "lblCountedBy")
-                    .startsWith(QStringLiteral("Aztec count by Caso's correlation")));
+                    .startsWith(QStringLiteral("Aztec count by the Caso correlation, the Lords of "
+                                               "the Night starting again with each count")));
     EXPECT_TRUE(label(window, "lblCountedBy").contains(QStringLiteral("midnight")));
 }
 
@@ -981,7 +994,7 @@ TEST_F(DayCountWindowTest, TabWalksTheDateTheCountTheTextsThenClose) {
     DayCountWindow *window = open();
     QWidget *widget = dateBox(window);
     QStringList order{widget->objectName()};
-    for (int i = 0; i < 11; ++i) {
+    for (int i = 0; i < 12; ++i) {
         widget = widget->nextInFocusChain();
         while (!(widget->focusPolicy() & Qt::TabFocus))
             widget = widget->nextInFocusChain();
@@ -989,7 +1002,7 @@ TEST_F(DayCountWindowTest, TabWalksTheDateTheCountTheTextsThenClose) {
     }
     EXPECT_EQ(order, QStringList({"txtDate", "cmdPrevious", "cmdNext", "cmdToday", "grdCount",
                                   "txtSign", "txtSignGod", "txtTrecena", "txtNightLord",
-                                  "txtVeintena", "cmdClose", "txtDate"}));
+                                  "txtVeintena", "cmdCorrelation", "cmdClose", "txtDate"}));
 }
 
 // Every sign, trecena, Lord of the Night and veintena, a Julian year's longest weekday line, and

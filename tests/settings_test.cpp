@@ -1,5 +1,6 @@
 // The per-user store and the update reminder that keeps its day there, on a store in a
 // temporary folder and a fixed clock.
+#include "shell/countmodelchoice.h"
 #include "shell/daysignchoice.h"
 #include "shell/settings.h"
 #include "shell/updatereminder.h"
@@ -234,6 +235,55 @@ TEST_F(SettingsTest, AChoiceTheStoreRefusesHoldsForThisRun) {
     // The next start begins anew.
     choice.load(store);
     EXPECT_EQ(choice.choose(DaySignTable::Traditional, store), DaySignChoice::Keeping::Refused);
+}
+
+// The models the calendar counts by: what was chosen comes back at the next start; a stored value
+// that names no model (garbled, another case, a Maya correlation not offered) reads as the
+// default without harm to the others.
+TEST_F(SettingsTest, TheModelsChosenAreKeptAndAnythingElseReadsAsTheDefault) {
+    CountModelChoice choice;
+    QSignalSpy told(&choice, &CountModelChoice::changed);
+    const CountModel nicholson{&Correlations[1], LordsRule::Continuous, 584286};
+    EXPECT_EQ(choice.choose(nicholson, store), DaySignChoice::Keeping::Kept);
+    EXPECT_EQ(told.size(), 1);
+    CountModelChoice nextStart;
+    nextStart.load(SettingsStore(QStringLiteral("tonalmatic")));
+    EXPECT_TRUE(nextStart.model() == nicholson);
+
+    const struct {
+        const char *correlation;
+        const char *lords;
+        const char *maya;
+        CountModel readAs;
+    } stored[] = {
+        {"caso-nicholson",
+         "continuous",
+         "584285",
+         {&Correlations[1], LordsRule::Continuous, 584285}},
+        {"Caso-Nicholson",
+         "continuous",
+         "584285",
+         {&Correlations[0], LordsRule::Continuous, 584285}},
+        {"caso-nicholson", "unbroken", "584284", {&Correlations[1], LordsRule::Restart, 584283}},
+        {"\x01\xff", "", "-1", {}},
+    };
+    for (const auto &values : stored) {
+        store.WriteSetting(CorrelationKey, QString::fromLatin1(values.correlation));
+        store.WriteSetting(LordsRuleKey, QString::fromLatin1(values.lords));
+        store.WriteSetting(MayaCorrelationKey, QString::fromLatin1(values.maya));
+        CountModelChoice read;
+        read.load(store);
+        EXPECT_TRUE(read.model() == values.readAs) << values.correlation << " " << values.lords;
+    }
+}
+
+TEST_F(SettingsTest, AModelTheStoreRefusesHoldsForThisRun) {
+    ASSERT_TRUE(desktop.refuseSettingsWrites(QStringLiteral("tonalmatic")));
+    CountModelChoice choice;
+    const CountModel continuous{&Correlations[0], LordsRule::Continuous, 584283};
+    EXPECT_EQ(choice.choose(continuous, store), DaySignChoice::Keeping::Refused);
+    EXPECT_TRUE(choice.model() == continuous);
+    EXPECT_EQ(choice.choose({}, store), DaySignChoice::Keeping::RefusedAgain);
 }
 
 TEST_F(SettingsTest, AWritableStoreHasNothingToExplain) {

@@ -6,11 +6,13 @@
 #include "engine/mayacount.h"
 #include "engine/reading.h"
 #include "resources/imagelists.h"
+#include "shell/countmodelchoice.h"
 #include "shell/daysignchoice.h"
 #include "shell/platform.h"
 #include "ui/clipboardguard.h"
 #include "ui/countgrid.h"
 #include "ui/look.h"
+#include "ui/navigator.h"
 
 #include <QBoxLayout>
 #include <QDate>
@@ -566,6 +568,7 @@ void DayCountWindow::makeControls() {
     c.countedBy = wrappingLabel(this, "lblCountedBy");
     // Along the bottom
     c.returns = wrappingLabel(this, "lblReturns");
+    c.correlation = button(this, "cmdCorrelation", tr("C&orrelation\u2026"));
     c.close = button(this, "cmdClose", tr("&Close"));
 }
 
@@ -602,6 +605,7 @@ void DayCountWindow::describeControls() {
     describe(c.mayaDay, {}, tr("The day in the Maya count: its Long Count, its Calendar Round and its Lord of the Night"));
     describe(c.countedBy, {}, tr("How the days are counted here, and where scholars differ"));
     describe(c.returns, {}, tr("When the same day comes round again"));
+    describe(c.correlation, {}, tr("Chooses the models the calendars are counted by"));
     describe(c.close, {}, tr("Closes this window"));
     // clang-format on
 }
@@ -677,6 +681,7 @@ void DayCountWindow::layOutControls() {
 
     QHBoxLayout *foot = row(2 * RowSpacing);
     foot->addWidget(c.returns, 1);
+    foot->addWidget(c.correlation);
     foot->addWidget(c.close);
 
     auto *window = new QVBoxLayout(this);
@@ -688,7 +693,7 @@ void DayCountWindow::layOutControls() {
     // Tab walks the date, its buttons, the count, the texts as they are read, then Close.
     QWidget *const order[] = {c.date,          c.previous,     c.next,        c.today,
                               c.grid,          c.sign,         c.signGodText, c.trecenaText,
-                              c.nightLordText, c.veintenaText, c.close};
+                              c.nightLordText, c.veintenaText, c.correlation, c.close};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -715,6 +720,9 @@ void DayCountWindow::wireControls() {
     connect(c.close, &QPushButton::clicked, this, &QWidget::close);
     connect(c.grid, &CountGrid::moveRequested, this, [this](int days) { showDay(m_shown + days); });
     connect(&daySignChoice(), &DaySignChoice::changed, this, [this] { showDay(m_shown); });
+    connect(&countModelChoice(), &CountModelChoice::changed, this, [this] { showDay(m_shown); });
+    connect(c.correlation, &QPushButton::clicked, this,
+            [this] { navigator().showCorrelation(this); });
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
     for (QPlainTextEdit *box :
@@ -760,7 +768,8 @@ void DayCountWindow::showDay(qint64 fixed) {
                                .arg(LastHistoricalYear));
     m_shown = fixed;
     showProblem({});
-    const DayInCount day = dayInCount(fixed);
+    const CountModel &model = countModelChoice().model();
+    const DayInCount day = dayInCount(fixed, *model.correlation, model.lords);
     m_controls.date->setText(dateText(fixed));
     // From its first character: the day is what a reader looks for first.
     m_controls.date->setCursorPosition(0);
@@ -813,8 +822,9 @@ void DayCountWindow::showClassicSign(const DayInCount &day) {
 }
 
 void DayCountWindow::showMayaDay(qint64 fixed) {
-    const MayaDay maya = mayaDayOf(fixed);
-    const MayaCorrelation &correlation = *mayaCorrelation(DefaultMayaCorrelation);
+    const CountModel &model = countModelChoice().model();
+    const MayaDay maya = mayaDayOf(fixed, model.mayaCorrelation);
+    const MayaCorrelation &correlation = *mayaCorrelation(model.mayaCorrelation);
     m_controls.mayaDay->setText(
         tr("Maya count (%1 correlation, %2): Long Count %3; Calendar Round %4, in the older "
            "spelling %5; Lord of the Night %6.")
@@ -822,10 +832,13 @@ void DayCountWindow::showMayaDay(qint64 fixed) {
             .arg(correlation.eraJulianDay)
             .arg(longCountText(maya), calendarRoundText(maya), olderCalendarRoundText(maya),
                  mayaLordText(maya)));
+    const QString lords = model.lords == LordsRule::Restart
+                              ? tr("the Lords of the Night starting again with each count")
+                              : tr("the Lords of the Night running on unbroken");
     m_controls.countedBy->setText(
-        tr("Aztec count by Caso's correlation, the Lords of the Night starting again with each "
-           "count; scholars differ. Days run from midnight, as Sahagún gives for births; other "
-           "accounts start them at noon or sunset."));
+        tr("Aztec count by the %1 correlation, %2; scholars differ. Days run from midnight, as "
+           "Sahagún gives for births; other accounts start them at noon or sunset.")
+            .arg(QString::fromUtf8(model.correlation->name), lords));
 }
 
 void DayCountWindow::showPeriods(const DayInCount &day) {

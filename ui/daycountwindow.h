@@ -59,6 +59,7 @@ class DayCountWindow : public QWidget {
         QLabel *mayaDay = nullptr;
         QLabel *countedBy = nullptr;
         QLabel *returns = nullptr;
+        QPushButton *correlation = nullptr;
         CountGrid *grid = nullptr;
     };
 

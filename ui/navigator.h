@@ -27,6 +27,9 @@ class Navigator {
     virtual void showDayCount(QWidget *from, const HistoricalDate &date) = 0;
     // The About window, modal over `over`; returns once it is closed.
     virtual void showAbout(QWidget *over) = 0;
+    // The choice of the models the calendar counts by, modal over `over`; returns once it is
+    // closed.
+    virtual void showCorrelation(QWidget *over) = 0;
     // The main or the result window closed, whatever the cause: the closing sequence.
     virtual void leave() = 0;
 };

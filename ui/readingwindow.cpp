@@ -39,6 +39,7 @@ void ReadingWindow::addMenus(std::vector<MenuSpec> fileMenu, const char *firstHe
         {"mnuCalendar", tr("&Calendar")},
         {"mnuTraditional", tr("&Traditional Day Signs"), "mnuCalendar", {}, true},
         {"mnuDayCount", tr("The Day in Its &Count\u2026"), "mnuCalendar", [this] { navigator().showDayCount(this, dayCountDate()); }},
+        {"mnuCorrelation", tr("C&orrelation\u2026"), "mnuCalendar", [this] { navigator().showCorrelation(this); }},
     };
     // clang-format on
     std::vector<MenuSpec> entries = std::move(fileMenu);

@@ -761,6 +761,62 @@ Visite nuestro sitio web para ver la lista completa, saber qué hace cada progra
     </message>
 </context>
 <context>
+    <name>tonalmatic::CorrelationWindow</name>
+    <message>
+        <source>Sources: %1.</source>
+        <translation>Fuentes: %1.</translation>
+    </message>
+    <message>
+        <source>Correlation</source>
+        <translation>Correlación</translation>
+    </message>
+    <message>
+        <source>No way of tying the Aztec and Maya counts to our dates is settled: each below is one reading of the sources. The calendar window counts by the ones chosen here.</source>
+        <translation>Ninguna manera de unir las cuentas azteca y maya con nuestras fechas está establecida: cada una de las siguientes es una lectura de las fuentes. La ventana del calendario cuenta según las que se elijan aquí.</translation>
+    </message>
+    <message>
+        <source>Starting again with each count</source>
+        <translation>Empiezan de nuevo con cada cuenta</translation>
+    </message>
+    <message>
+        <source>Xiuhtecuhtli rules the night of every 1 Cipactli, as the tonalamatls pair the nine with the 260 days (Caso).</source>
+        <translation>Xiuhtecuhtli rige la noche de cada 1 Cipactli, como los tonalámatl emparejan a los nueve con los 260 días (Caso).</translation>
+    </message>
+    <message>
+        <source>Running on unbroken</source>
+        <translation>Corren sin interrupción</translation>
+    </message>
+    <message>
+        <source>The nine follow one another from day to day without a break (Kubler, 1984), in step with the Maya Lords G1 to G9 as Thompson paired them in 1929: Tlaloc, the ninth, rules the night of 21 December 2012.</source>
+        <translation>Los nueve se suceden día tras día sin interrupción (Kubler, 1984), al paso de los Señores mayas G1 a G9 como los emparejó Thompson en 1929: Tlaloc, el noveno, rige la noche del 21 de diciembre de 2012.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Source: %1.</source>
+        <translation>Fuente: %1.</translation>
+    </message>
+    <message>
+        <source>The Aztec counts</source>
+        <translation>Las cuentas aztecas</translation>
+    </message>
+    <message>
+        <source>The Lords of the Night</source>
+        <translation>Los Señores de la Noche</translation>
+    </message>
+    <message>
+        <source>The Maya count</source>
+        <translation>La cuenta maya</translation>
+    </message>
+    <message>
+        <source>Your choice holds until Tonalmatic closes, but it could not be kept for the next start: the settings file %1 could not be written.</source>
+        <extracomment>%1 is the settings file</extracomment>
+        <translation>Su elección vale hasta que Tonalmatic se cierre, pero no se pudo guardar para el próximo inicio: no se pudo escribir el archivo de configuración %1.</translation>
+    </message>
+</context>
+<context>
     <name>tonalmatic::CountGrid</name>
     <message>
         <source>Shows this day</source>
@@ -1049,8 +1105,24 @@ Visite nuestro sitio web para ver la lista completa, saber qué hace cada progra
         <translation>Cuenta maya (correlación %1, %2): Cuenta Larga %3; Rueda Calendárica %4, en la grafía antigua %5; Señor de la Noche %6.</translation>
     </message>
     <message>
-        <source>Aztec count by Caso&apos;s correlation, the Lords of the Night starting again with each count; scholars differ. Days run from midnight, as Sahagún gives for births; other accounts start them at noon or sunset.</source>
-        <translation>Cuenta azteca según la correlación de Caso, con los Señores de la Noche que empiezan de nuevo con cada cuenta; los estudiosos difieren. Los días empiezan a medianoche, como da Sahagún para los nacimientos; otros relatos los empiezan al mediodía o al ponerse el sol.</translation>
+        <source>C&amp;orrelation…</source>
+        <translation>C&amp;orrelación…</translation>
+    </message>
+    <message>
+        <source>Chooses the models the calendars are counted by</source>
+        <translation>Elige los modelos con que se cuentan los calendarios</translation>
+    </message>
+    <message>
+        <source>the Lords of the Night starting again with each count</source>
+        <translation>con los Señores de la Noche que empiezan de nuevo con cada cuenta</translation>
+    </message>
+    <message>
+        <source>the Lords of the Night running on unbroken</source>
+        <translation>con los Señores de la Noche que corren sin interrupción</translation>
+    </message>
+    <message>
+        <source>Aztec count by the %1 correlation, %2; scholars differ. Days run from midnight, as Sahagún gives for births; other accounts start them at noon or sunset.</source>
+        <translation>Cuenta azteca según la correlación %1, %2; los estudiosos difieren. Los días empiezan a medianoche, como da Sahagún para los nacimientos; otros relatos los empiezan al mediodía o al ponerse el sol.</translation>
     </message>
 </context>
 <context>
@@ -1184,6 +1256,10 @@ Visite nuestro sitio web para ver la lista completa, saber qué hace cada progra
         <source>Your choice of day signs holds until Tonalmatic closes, but it could not be kept for the next start: the settings file %1 could not be written (%2).</source>
         <extracomment>%1 is the settings file, %2 the system&apos;s reason</extracomment>
         <translation>Los signos del día que eligió valen hasta que cierre Tonalmatic, pero la elección no se pudo guardar para la próxima vez: no se pudo escribir el archivo de configuración %1 (%2).</translation>
+    </message>
+    <message>
+        <source>C&amp;orrelation…</source>
+        <translation>C&amp;orrelación…</translation>
     </message>
 </context>
 <context>

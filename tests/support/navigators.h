@@ -31,7 +31,7 @@ class WindowSwitches final : public ProgramNavigator {
 class RecordingNavigator final : public Navigator {
   public:
     struct Request {
-        enum Kind { Main, Result, Report, DayCount, About, Leave } kind;
+        enum Kind { Main, Result, Report, DayCount, About, Correlation, Leave } kind;
         QPointer<QWidget> from;
         Reading reading;
         HistoricalDate date = {};
@@ -53,6 +53,9 @@ class RecordingNavigator final : public Navigator {
         requests.push_back({Request::DayCount, from, {}, date});
     }
     void showAbout(QWidget *over) override { requests.push_back({Request::About, over, {}}); }
+    void showCorrelation(QWidget *over) override {
+        requests.push_back({Request::Correlation, over, {}});
+    }
     void leave() override { requests.push_back({Request::Leave, nullptr, {}}); }
 
     QList<Request> requests;

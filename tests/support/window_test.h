@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/countmodelchoice.h"
 #include "shell/daysignchoice.h"
 #include "shell/lifecycle.h"
 #include "tests/support/fake_platform.h"
@@ -40,11 +41,15 @@ template <typename T> T *topLevel(const char *name) {
     return nullptr;
 }
 
-// Every test starts with no window, a fake desktop, the day-sign choice as its empty store gives
-// it and the program's window switches, and leaves no window behind.
+// Every test starts with no window, a fake desktop, the day-sign choice and the models of the
+// count as its empty store gives them and the program's window switches, and leaves no window
+// behind.
 class WindowTest : public testing::Test {
   protected:
-    void SetUp() override { daySignChoice().load(); }
+    void SetUp() override {
+        daySignChoice().load();
+        countModelChoice().load();
+    }
 
     void TearDown() override {
         forEachWindow([](QWidget *window) { delete window; });
