@@ -4,6 +4,7 @@
 #   cmake -DROOT=<project root> -DWORK_DIR=<scratch folder> -P include_layers_test.cmake
 # First the check is shown to catch a small tree written wrong, then it runs on the real one.
 cmake_minimum_required(VERSION 3.24)
+include(${CMAKE_CURRENT_LIST_DIR}/support/source_check.cmake)
 
 # The rooms each room may include, besides itself and the generated headers in the build tree.
 set(may_include_app ui report shell engine resources)
@@ -51,8 +52,6 @@ function(check_tree root out)
   set(${out} "${broken}" PARENT_SCOPE)
 endfunction()
 
-set(failures 0)
-
 # A small tree with one fault of each kind, and one include of each allowed kind.
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(WRITE "${WORK_DIR}/engine/calendar.h" "#pragma once\n")
@@ -64,29 +63,12 @@ file(WRITE "${WORK_DIR}/ui/form.h" "#include \"report/gone.h\"\n#include <QWidge
 file(WRITE "${WORK_DIR}/ui/dial.ui" "<ui version=\"4.0\"/>\n")
 file(WRITE "${WORK_DIR}/ui/dial.cpp" "#include \"ui/ui_dial.h\"\n#include \"ui/ui_gone.h\"\n")
 file(WRITE "${WORK_DIR}/app/main.cpp" "#include \"ui/form.h\"\n#include \"tests/support/x.h\"\n")
-check_tree("${WORK_DIR}" fixture_broken)
-set(expected_broken
+finish_source_check(CHECK check_tree FAULTS "includes out of order"
+  PASSED "every include names its folder and runs down the rooms"
+  EXPECTED
     "app/main.cpp: \"tests/support/x.h\" is in no room of the program"
     "ui/dial.cpp: \"ui/ui_gone.h\" does not exist"
     "ui/form.h: \"report/gone.h\" does not exist"
     "report/sideways.cpp: report/ may not include shell/ (\"shell/x.h\")"
     "shell/bare.cpp: \"calendar.h\" does not name its folder"
     "engine/up.cpp: engine/ may not include ui/ (\"ui/form.h\")")
-if(NOT fixture_broken STREQUAL expected_broken)
-  string(REPLACE ";" "\n  " seen "${fixture_broken}")
-  string(REPLACE ";" "\n  " wanted "${expected_broken}")
-  message(SEND_ERROR "the check read the broken tree wrong; it found:\n  ${seen}\nwanted:\n  ${wanted}")
-  math(EXPR failures "${failures} + 1")
-endif()
-
-check_tree("${ROOT}" real_broken)
-if(real_broken)
-  string(REPLACE ";" "\n  " listed "${real_broken}")
-  message(SEND_ERROR "includes out of order:\n  ${listed}")
-  math(EXPR failures "${failures} + 1")
-endif()
-
-if(failures)
-  message(FATAL_ERROR "${failures} failure(s)")
-endif()
-message(STATUS "every include names its folder and runs down the rooms")

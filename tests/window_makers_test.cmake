@@ -4,6 +4,7 @@
 #   cmake -DROOT=<project root> -DWORK_DIR=<scratch folder> -P window_makers_test.cmake
 # First the check is shown to catch a small tree written wrong, then it runs on the real one.
 cmake_minimum_required(VERSION 3.24)
+include(${CMAKE_CURRENT_LIST_DIR}/support/source_check.cmake)
 
 set(rooms app ui report shell engine resources)
 # The files of the platform: the only ones that make the desktop's dialogs.
@@ -61,8 +62,6 @@ function(check_tree root out)
   set(${out} "${broken}" PARENT_SCOPE)
 endfunction()
 
-set(failures 0)
-
 # A small tree with one fault of each kind, and one allowed making of each kind.
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(WRITE "${WORK_DIR}/ui/helpwindow.h" "class HelpWindow : public QDialog {\n};\n")
@@ -75,27 +74,10 @@ file(WRITE "${WORK_DIR}/shell/qtplatform.cpp" "void choose() { QFileDialog dialo
 file(WRITE "${WORK_DIR}/report/report.cpp"
      "auto d = std::make_unique<QProgressDialog>();\n")
 file(WRITE "${WORK_DIR}/app/program.cpp" "void show() { (new HelpWindow(nullptr))->exec(); }\n")
-check_tree("${WORK_DIR}" fixture_broken)
-set(expected_broken
+finish_source_check(CHECK check_tree FAULTS "windows made out of place"
+  PASSED "every window is made by the navigator, every desktop dialog by the platform"
+  EXPECTED
     "ui/mainwindow.cpp: makes the window HelpWindow outside app/"
     "ui/other.cpp: makes the dialog QMessageBox outside the platform"
     "ui/other.cpp: makes the window HelpWindow outside app/"
     "report/report.cpp: makes the dialog QProgressDialog outside the platform")
-if(NOT fixture_broken STREQUAL expected_broken)
-  string(REPLACE ";" "\n  " seen "${fixture_broken}")
-  string(REPLACE ";" "\n  " wanted "${expected_broken}")
-  message(SEND_ERROR "the check read the broken tree wrong; it found:\n  ${seen}\nwanted:\n  ${wanted}")
-  math(EXPR failures "${failures} + 1")
-endif()
-
-check_tree("${ROOT}" real_broken)
-if(real_broken)
-  string(REPLACE ";" "\n  " listed "${real_broken}")
-  message(SEND_ERROR "windows made out of place:\n  ${listed}")
-  math(EXPR failures "${failures} + 1")
-endif()
-
-if(failures)
-  message(FATAL_ERROR "${failures} failure(s)")
-endif()
-message(STATUS "every window is made by the navigator, every desktop dialog by the platform")
