@@ -376,7 +376,7 @@ INSTANTIATE_TEST_SUITE_P(Models, ModelDayTest, testing::ValuesIn(modelDays), Nam
 // layouts differ only in the year.
 TEST(DayCount, EveryModelKeepsCasosDaysAndCasosModelIsTheDefault) {
     const qint64 first = fixedFromHistorical({1900, 1, 1});
-    for (qint64 fixed = first; fixed < first + 3 * 365; ++fixed) {
+    for (qint64 fixed = first; fixed < first + qint64(3) * 365; ++fixed) {
         const DayInCount plain = dayInCount(fixed);
         const DayInCount caso = dayInCount(fixed, Correlations[CasoIndex], LordsRule::Restart);
         EXPECT_EQ(std::tie(caso.position, caso.veintena, caso.dayOfVeintena, caso.yearNumber,

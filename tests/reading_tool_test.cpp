@@ -272,7 +272,7 @@ TEST(ReadingTool, ABatchAnswersEveryLineAndGoesOnPastBadOnes) {
     EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
     const QList<QJsonObject> lines = jsonLines(run.out);
     ASSERT_EQ(lines.size(), 6);
-    const auto single = [](QStringList date) {
+    const auto single = [](const QStringList &date) {
         return QJsonDocument::fromJson(
                    runTool(QStringList{QStringLiteral("--name"), QStringLiteral("Ana")} + date).out)
             .object();
