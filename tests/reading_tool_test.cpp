@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -454,6 +455,26 @@ TEST(ReadingTool, FollowsTheModelAskedFor) {
         EXPECT_TRUE(run.out.isEmpty());
         EXPECT_TRUE(run.err.contains(unknown[1].toUtf8())) << run.err.toStdString();
     }
+}
+
+// The manual page the package installs describes every option the help lists.
+TEST(ReadingTool, TheManualPageDescribesEveryOption) {
+    QFile page(QStringLiteral(READING_MANUAL));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << READING_MANUAL;
+    // troff writes a hyphen of an option as "\-".
+    const QString manual =
+        QString::fromUtf8(page.readAll()).replace(QStringLiteral("\\-"), QStringLiteral("-"));
+    static const QRegularExpression option(QStringLiteral("^\\s+(?:-\\w, )?(--[a-z-]+)"));
+    const QString help = QString::fromUtf8(runTool({QStringLiteral("--help")}).out);
+    int options = 0;
+    for (const QString &line : help.split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch match = option.match(line);
+        if (!match.hasMatch() || match.captured(1) == QLatin1String("--help-all"))
+            continue;
+        ++options;
+        EXPECT_TRUE(manual.contains(match.captured(1))) << match.captured(1).toStdString();
+    }
+    EXPECT_GE(options, 10);
 }
 
 TEST(ReadingTool, HelpNamesTheRangeAndTheCalendarRule) {
