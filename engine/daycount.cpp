@@ -24,18 +24,6 @@ struct Words {
     Q_DECLARE_TR_FUNCTIONS(DayCount)
 };
 
-// Division and remainder that round towards minus infinity, as the fixed-day formulas need for
-// the days before the epochs.
-constexpr qint64 floorDiv(qint64 a, qint64 b) {
-    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
-}
-constexpr qint64 floorMod(qint64 a, qint64 b) {
-    return a - b * floorDiv(a, b);
-}
-
-// Fixed day numbers (R.D.) count from 1 January of year 1 in the proleptic Gregorian calendar;
-// Qt counts Julian Day Numbers, which run this many days ahead.
-
 const QCalendar &julianCalendar() {
     static const QCalendar calendar(QCalendar::System::Julian);
     return calendar;

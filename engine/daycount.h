@@ -17,6 +17,15 @@ namespace tonalmatic {
 // (Gregorian), is 1721426.
 inline constexpr qint64 JulianDayOfFixedZero = 1721425;
 
+// Division and remainder that round towards minus infinity, as the fixed-day formulas need for
+// the days before the epochs.
+constexpr qint64 floorDiv(qint64 a, qint64 b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
+}
+constexpr qint64 floorMod(qint64 a, qint64 b) {
+    return a - b * floorDiv(a, b);
+}
+
 inline constexpr int FirstHistoricalYear = 1;
 inline constexpr int LastHistoricalYear = 9999;
 inline constexpr int TrecenaCount = 20;

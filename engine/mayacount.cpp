@@ -16,14 +16,6 @@ constexpr int EraLord = 9;
 // 20 k'atun a bak'tun.
 constexpr std::array<qint64, 4> PlaceSizes = {20, 18, 20, 20};
 
-qint64 floorMod(qint64 value, qint64 divisor) {
-    return ((value % divisor) + divisor) % divisor;
-}
-
-qint64 floorDiv(qint64 value, qint64 divisor) {
-    return (value - floorMod(value, divisor)) / divisor;
-}
-
 } // namespace
 
 const std::array<const char *, 20> TzolkinNames = {
