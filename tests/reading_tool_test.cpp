@@ -346,9 +346,26 @@ TEST(ReadingTool, TodayReadsTheDateOfToday) {
     EXPECT_EQ(today.out, dated.out);
 }
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TONALMATIC_ADDRESS_SANITIZER 1
+#endif
+#elif defined(__SANITIZE_ADDRESS__)
+#define TONALMATIC_ADDRESS_SANITIZER 1
+#endif
+#ifdef TONALMATIC_ADDRESS_SANITIZER
+constexpr bool builtWithAddressSanitizer = true;
+#else
+constexpr bool builtWithAddressSanitizer = false;
+#endif
+
 // --today is the calendar date where the person is: the clock is set from outside (faketime), at
 // hours when the date in UTC is another.
 TEST(ReadingTool, TodayIsTheLocalDate) {
+    if (builtWithAddressSanitizer)
+        // libfaketime's preloaded clock and AddressSanitizer's start-up interceptors can lock
+        // each other (seen as a tool that never ends); the plain build keeps this check.
+        GTEST_SKIP() << "faketime cannot be preloaded into a sanitized program";
     struct Clock {
         const char *localTime;
         const char *zone;
@@ -362,6 +379,8 @@ TEST(ReadingTool, TodayIsTheLocalDate) {
     for (const Clock &clock : clocks) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("TZ"), QString::fromLatin1(clock.zone));
+        // Only the calendar date is faked: a faked monotonic clock can stall Qt's start.
+        environment.insert(QStringLiteral("FAKETIME_DONT_FAKE_MONOTONIC"), QStringLiteral("1"));
         QProcess tool;
         tool.setProcessEnvironment(environment);
         tool.start(QStringLiteral("faketime"),
