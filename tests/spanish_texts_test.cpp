@@ -123,10 +123,10 @@ std::vector<TextPair> allPairs() {
     return pairs;
 }
 
-// Letters of Spanish and the marks its texts use; no typographer's quotes or dashes, which the
-// English texts do without too.
+// Letters of Spanish and the marks its texts use: quotations in typographer's quotes, never in
+// straight ones or apostrophes, and no dashes, which the English texts do without too.
 bool writtenInPlainSpanish(const QString &text) {
-    static const QRegularExpression allowed(u"^[A-Za-z0-9áéíóúüñÁÉÍÓÚÜÑ .,;:¿?¡!'\"()\\-]*$"_s);
+    static const QRegularExpression allowed(u"^[A-Za-z0-9áéíóúüñÁÉÍÓÚÜÑ .,;:¿?¡!“”()\\-]*$"_s);
     return allowed.match(text).hasMatch();
 }
 
@@ -163,8 +163,8 @@ const Claim sharedClaims[] = {
     {"Ehecatl god", "se quedó inmóvil"},         {"Ehecatl god", "el viento de Ehecatl"},
     {"Cuetzpallin god", "el sol se detuvo"},     {"Ollin description", "Nahui Ollin"},
     {"Cipactli description", "Tlaltecuhtli"},    {"number 2 god", "Cipactli"},
-    {"number 7 god", "Según un relato"},         {"Cuauhti description", "más honrados"},
-    {"Ocelotl description", "más honrados"},
+    {"number 7 god", "Según un relato"},         {"Cuauhti description", "más distinguidos"},
+    {"Ocelotl description", "más distinguidos"},
 };
 
 TEST(SpanishTexts, RelatedTextsTellTheSameStory) {
@@ -181,11 +181,98 @@ TEST(SpanishTexts, RelatedTextsTellTheSameStory) {
 // Wordings that would undo the English texts' corrections.
 TEST(SpanishTexts, KeepTheFactsTheEnglishTextsWereCorrectedTo) {
     const QRegularExpression wrong(
-        u"pedernal[^.]*chispa|chispa[^.]*pedernal|(?<!entre )los más honrados|"
+        u"pedernal[^.]*chispa|chispa[^.]*pedernal|(?<!entre )los más (honrados|distinguidos)|"
         u"dieron su sangre para mover"_s,
         QRegularExpression::CaseInsensitiveOption);
     for (const TextPair &pair : allPairs())
         EXPECT_FALSE(wrong.match(pair.spanish).hasMatch()) << pair.where;
+}
+
+// Wordings a reader of Mexican Spanish found stilted, wrong or named two ways; none may come back.
+// Matched case-insensitively in every text whose place begins with `scope`.
+struct Unwanted {
+    const char *scope;
+    const char *pattern;
+    const char *reason;
+};
+
+const Unwanted unwantedWordings[] = {
+    {"", R"(\bse dan? a sí mism)", "a calque of giving of oneself: se entregan"},
+    {"", R"(\bambos ánimos\b)", "a calque of both moods"},
+    {"", R"(\bhoras? más negras?\b)", "a calque of the darkest hour: los peores momentos"},
+    {"", R"(\bgana una cumbre\b)", "a calque of gaining a peak"},
+    {"", R"(\b(esforz|estir)\w* hacia arriba\b)", "a calque of striving upward"},
+    {"", R"(\brecibir a (un niño|los niños) en el mundo\b)", "a calque: ayudar a nacer"},
+    {"", R"(\bcallejón cerrado\b)", "a dead end is a callejón sin salida"},
+    {"", R"(\bsexual)", "the keyword means sensual"},
+    {"", R"(\bnacen? [ou] (obran?|actúan?)\b)", "a calque of born or acting: nace o emprende algo"},
+    {"", R"(\bmás honrad[oa]s\b)", "the Eagle and Jaguar Warriors were distinguidos"},
+    {"", R"(\bse honraba a\b)", "se rendía culto a, se festejaba a"},
+    {"", R"(\bcargador)", "the year bearers are portadores del año"},
+    {"", R"((?-i:Cuchillo de Pedernal))", "Tecpatl is Pedernal, as the day-sign table has it"},
+    {"", R"(\bpluma florida\b)", "Xochiquetzal is Flor Emplumada"},
+    {"", R"((?<!\bel )(?<!\bdel )(?<!\bal )\bmictlan\b|\bmictlán\b)",
+     "el Mictlan, with its article and without an accent"},
+    {"", R"(\bpopocatepetl\b|\biztaccihuatl\b)", "Popocatépetl, Iztaccíhuatl"},
+    {"", R"(["'])", "typographer's quotes: “ ”"},
+    {"", R"(\bsus (nacidos|hijos)\b)", "las personas nacidas en..., quienes nacen en..."},
+    {"", R"(\blos nacidos\b)", "not for men only: las personas nacidas, quienes nacen"},
+    {"", R"(\bofrecía a (los )?niños\b)", "the children were the offering: se ofrecían niños"},
+    {"", R"(\bson suaves\b)", "of people: apacibles, dulces"},
+    {"trecena ", R"(\b(este|ese|su) signo\b)", "a trecena is no sign: esta trecena"},
+};
+
+TEST(SpanishTexts, NoUnwantedWordingComesBack) {
+    const std::vector<TextPair> pairs = allPairs();
+    for (const Unwanted &rule : unwantedWordings) {
+        const QRegularExpression pattern(QString::fromUtf8(rule.pattern),
+                                         QRegularExpression::CaseInsensitiveOption |
+                                             QRegularExpression::UseUnicodePropertiesOption);
+        ASSERT_TRUE(pattern.isValid()) << rule.pattern;
+        int searched = 0;
+        for (const TextPair &pair : pairs) {
+            if (!pair.where.starts_with(rule.scope))
+                continue;
+            ++searched;
+            const QRegularExpressionMatch match = pattern.match(pair.spanish);
+            EXPECT_FALSE(match.hasMatch()) << pair.where << ": \"" << match.captured().toStdString()
+                                           << "\" (" << rule.reason << ")";
+        }
+        EXPECT_GT(searched, 0) << "no text lies in \"" << rule.scope << "\"";
+    }
+}
+
+// Spanish goes on in lower case after a colon. A capital there must begin a name: a word the text
+// also writes with a capital in mid-sentence.
+TEST(SpanishTexts, GoOnInLowerCaseAfterAColon) {
+    const QRegularExpression capitalAfterColon(u":\\s+(\\p{Lu}\\w*)"_s,
+                                               QRegularExpression::UseUnicodePropertiesOption);
+    for (const TextPair &pair : allPairs()) {
+        auto matches = capitalAfterColon.globalMatch(pair.spanish);
+        while (matches.hasNext()) {
+            const QString word = matches.next().captured(1);
+            const QRegularExpression asName(u"[\\p{Ll},] "_s + QRegularExpression::escape(word) +
+                                                u"\\b"_s,
+                                            QRegularExpression::UseUnicodePropertiesOption);
+            EXPECT_TRUE(asName.match(pair.spanish).hasMatch())
+                << pair.where << ": a capital after a colon: " << word.toStdString();
+        }
+    }
+}
+
+// The veintenas close on one formula, bar the empty days, which are for no undertaking.
+TEST(SpanishTexts, VeintenasCloseOnOneFormula) {
+    int veintenas = 0;
+    for (const TextPair &pair : allPairs()) {
+        if (!pair.where.starts_with("veintena ") || pair.where == "veintena Nemontemi")
+            continue;
+        ++veintenas;
+        const QStringList sentences = sentencesOf(pair.spanish);
+        ASSERT_FALSE(sentences.isEmpty()) << pair.where;
+        EXPECT_TRUE(sentences.last().startsWith(u"para quien nace o emprende algo en "_s))
+            << pair.where << ": " << sentences.last().toStdString();
+    }
+    EXPECT_EQ(veintenas, VeintenaCatalogueRows - 1);
 }
 
 // A text shared by two places (a god who rules a sign and a number) is one text; otherwise no
