@@ -20,6 +20,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QHash>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -86,6 +87,8 @@ class JsonValue {
     JsonValue(int number) : m_json(QByteArray::number(number)) {}
     // A value that differs from day to day, which keeping would only pile up.
     static JsonValue fresh(const QString &text) { return JsonValue(quoted(text), Quoted{}); }
+    // A value already written as JSON, such as an array.
+    static JsonValue written(QByteArray json) { return JsonValue(std::move(json), Quoted{}); }
     const QByteArray &json() const { return m_json; }
 
   private:
@@ -191,6 +194,20 @@ std::vector<std::size_t> keyOrder(JsonMembers members) {
     return order;
 }
 
+// [{"God":"...","Source":"..."}, ...]: the trecena's other rulers, written once per trecena.
+QByteArray alternativesJson(const TrecenaRow &trecena) {
+    static QHash<const TrecenaRow *, QByteArray> written;
+    auto found = written.constFind(&trecena);
+    if (found == written.constEnd()) {
+        QJsonArray readings;
+        for (const PatronReading &other : trecena.godAlternatives)
+            readings.append(QJsonObject{{QStringLiteral("God"), other.god},
+                                        {QStringLiteral("Source"), other.source}});
+        found = written.insert(&trecena, QJsonDocument(readings).toJson(QJsonDocument::Compact));
+    }
+    return *found;
+}
+
 QByteArray readingLine(const Reading &reading, int countPosition, const DayInCount &day,
                        const MayaDay &maya, const Counting &counting) {
     const JsonMembers members = {
@@ -218,6 +235,8 @@ QByteArray readingLine(const Reading &reading, int countPosition, const DayInCou
         {"Trecena", dayName(1, trecenaFirstSign(day.trecena))},
         {"TrecenaNumber", day.trecena + 1},
         {"TrecenaGod", TrecenaCatalogue()[day.trecena].god},
+        {"TrecenaGodAlternatives",
+         JsonValue::written(alternativesJson(TrecenaCatalogue()[day.trecena]))},
         {"LordOfTheNight", lordOfNightName(day.lordOfNight)},
         {"LordOfTheNightNumber", day.lordOfNight + 1},
         {"Veintena", veintenaName(day.veintena)},
@@ -393,20 +412,24 @@ int printBatch(const QString &name, const Counting &counting) {
     return anyRefused ? UsageError : 0;
 }
 
-// The name given with --lang, read ahead of the options so that the help speaks its language
-// too; empty when none is given. Given more than once, the last one counts, as it does for the
-// parser, which checks it with the other options.
-QString languageAsked(const QStringList &arguments) {
+// The language given with --lang, read ahead of the options so that the help speaks it too;
+// nothing when none is given. Given more than once, the last one counts, as it does for the
+// parser, which checks it with the other options; when that one is a language the tool does not
+// speak, its refusal speaks the last one given before it that the tool does.
+std::optional<Language> languageAsked(const QStringList &arguments) {
     const QString option = QStringLiteral("--lang");
-    QString asked;
+    std::optional<Language> asked;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString &argument = arguments[i];
         if (argument == QLatin1String("--"))
             break;
+        std::optional<Language> named;
         if (argument == option && i + 1 < arguments.size())
-            asked = arguments[++i];
+            named = languageNamed(arguments[++i]);
         else if (argument.startsWith(option + QLatin1Char('=')))
-            asked = argument.mid(option.size() + 1);
+            named = languageNamed(argument.mid(option.size() + 1));
+        if (named)
+            asked = named;
     }
     return asked;
 }
@@ -417,7 +440,7 @@ int main(int argc, char *argv[]) {
     holdClosedStandardOutput();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tonalmatic-reading"));
-    if (const std::optional<Language> language = languageNamed(languageAsked(app.arguments())))
+    if (const std::optional<Language> language = languageAsked(app.arguments()))
         useLanguage(*language);
 
     QCommandLineParser parser;
@@ -433,7 +456,8 @@ int main(int argc, char *argv[]) {
             .arg(LastYear));
     parser.addHelpOption();
     const QCommandLineOption nameOption(QStringLiteral("name"), Words::tr("The person's name."),
-                                        QStringLiteral("NAME"));
+                                        //: the placeholder of the name in the help
+                                        Words::tr("NAME"));
     const QCommandLineOption allOption(
         QStringLiteral("all"), Words::tr("One reading per line for every date from %1 to %2.")
                                    .arg(FirstYear)
@@ -445,25 +469,29 @@ int main(int argc, char *argv[]) {
         Words::tr("One reading per line for each date read from standard input (FILE is -), one "
                   "date a line, as YEAR MONTH DAY or YYYY-MM-DD; a line that is no date gets a "
                   "line with its number, its text and the reason."),
-        QStringLiteral("FILE"));
+        //: the placeholder of the file in the help, as FILE in the option's text says it
+        Words::tr("FILE"));
     const QCommandLineOption correlationOption(
         QStringLiteral("correlation"),
         Words::tr("The model that ties the Aztec counts to the dates: %1. Caso's is the default; "
                   "caso-nicholson keeps his days and closes the year with Izcalli.")
             .arg(correlationKeys()),
-        QStringLiteral("MODEL"));
+        //: the placeholder of the model in the help
+        Words::tr("MODEL"));
     const QCommandLineOption lordsOption(
         QStringLiteral("lords"),
         Words::tr("How the nine Lords of the Night run: restart (again from Xiuhtecuhtli with "
                   "each 260-day count, the default) or continuous (unbroken, in step with the "
                   "Maya series G1 to G9)."),
-        QStringLiteral("RULE"));
+        //: the placeholder of the rule in the help
+        Words::tr("RULE"));
     const QCommandLineOption mayaCorrelationOption(
         QStringLiteral("maya-correlation"),
         Words::tr("The Julian day of the Maya era day that ties the Long Count to the dates: "
                   "584283 (Goodman-Martinez-Thompson, the default), 584285 (Lounsbury) or "
                   "584286 (Martin and Skidmore). It moves only the Maya counts."),
-        QStringLiteral("JDN"));
+        //: the placeholder of the Julian day number in the help
+        Words::tr("JDN"));
     const QCommandLineOption traditionalOption(
         QStringLiteral("traditional"),
         Words::tr("Read the day signs with their traditional Aztec signs, meanings and "
@@ -473,7 +501,8 @@ int main(int argc, char *argv[]) {
         Words::tr("The language of the reading's texts: en (English, the default) or es "
                   "(Spanish); a regional form such as es_MX speaks its language. The JSON "
                   "keys, the month of birth and the day-sign table stay as they are."),
-        QStringLiteral("LANG"));
+        //: the placeholder of the language in the help
+        Words::tr("LANG"));
     parser.addOption(nameOption);
     parser.addOption(allOption);
     parser.addOption(todayOption);
@@ -483,10 +512,14 @@ int main(int argc, char *argv[]) {
     parser.addOption(mayaCorrelationOption);
     parser.addOption(traditionalOption);
     parser.addOption(languageOption);
-    parser.addPositionalArgument(QStringLiteral("YEAR"), Words::tr("Year of birth, 1-9999."));
-    parser.addPositionalArgument(QStringLiteral("MONTH"),
+    // The placeholders of the date, as the texts above and the refusals name them.
+    //: the placeholder of the year in the help, as YEAR in the other texts says it
+    parser.addPositionalArgument(Words::tr("YEAR"), Words::tr("Year of birth, 1-9999."));
+    //: the placeholder of the month in the help, as MONTH in the other texts says it
+    parser.addPositionalArgument(Words::tr("MONTH"),
                                  Words::tr("Month of birth, 1-12 or January ... December."));
-    parser.addPositionalArgument(QStringLiteral("DAY"), Words::tr("Day of the month."));
+    //: the placeholder of the day in the help, as DAY in the other texts says it
+    parser.addPositionalArgument(Words::tr("DAY"), Words::tr("Day of the month."));
     if (!parser.parse(app.arguments()))
         return fail(parser.errorText());
     // Not Qt's showHelp, which cannot tell whether the help reached anyone.

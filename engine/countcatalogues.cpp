@@ -22,53 +22,95 @@ using TrecenaRows = std::array<TrecenaRow, TrecenaCatalogueRows>;
 using NightLordRows = std::array<NightLordRow, NightLordCatalogueRows>;
 using VeintenaRows = std::array<VeintenaRow, VeintenaCatalogueRows>;
 
-// What each trecena adds to the day that opens it: its ruling god and its text. The trecena
-// takes its name and meaning from that day's sign (the traditional table).
+// The codices and chronicles the tables draw on.
+enum class Source { Borbonicus, TellerianoAndRios, VaticanusA, Borgia, Sahagun };
+
+QString nameOf(Source source) {
+    switch (source) {
+    case Source::Borbonicus:
+        return Words::tr("Codex Borbonicus");
+    case Source::TellerianoAndRios:
+        // The first two pages of the Codex Borbonicus are lost; these two copies of one lost
+        // original show the first trecenas.
+        return Words::tr("Codex Telleriano-Remensis and Codex Vaticanus A (Ríos)");
+    case Source::VaticanusA:
+        return Words::tr("Codex Vaticanus A (Ríos)");
+    case Source::Borgia:
+        return Words::tr("Codex Borgia");
+    case Source::Sahagun:
+        return Words::tr("Sahagún, Florentine Codex, Book 4");
+    }
+    return {};
+}
+
+struct OtherPatron {
+    const char16_t *god = nullptr; // none: no further reading
+    Source source = Source::Borbonicus;
+};
+
+// What each trecena adds to the day that opens it: its ruling god, where he is painted, the
+// gods other sources give it, and its text. The trecena takes its name and meaning from that
+// day's sign (the traditional table).
 struct TrecenaFacts {
-    QString god;
+    const char16_t *god;
+    Source source;
     QString text;
+    std::array<OtherPatron, 2> others;
 };
 
 TrecenaRows trecenaRows() {
     namespace text = texts::trecenas;
-    // The rulers are those of the table most sources agree on, drawn from the Codex
-    // Borbonicus. Where the codices differ, the text names the others too:
-    // - 1 Cipactli: Tonacatecuhtli rules with his wife Tonacacihuatl.
-    // - 1 Mazatl: beside Tepeyollotl, the Codex Borgia paints Tlazolteotl, the Codex
-    //   Borbonicus Quetzalcoatl.
-    // - 1 Miquiztli: the Codex Borbonicus pairs Tonatiuh with the moon god Tecciztecatl.
-    // - 1 Tochtli: the Codex Borbonicus pairs Itztapaltotec with Xiuhtecuhtli.
+    // The rulers are those of the table most sources agree on. Where a source differs, the
+    // trecena's text says so too; a god painted beside the ruler counts as another reading.
+    using enum Source;
     // clang-format off
     const std::array<TrecenaFacts, TrecenaCatalogueRows> facts = {{
-        {u"Tonacatecuhtli"_s, text::cipactli()},    // 1 Cipactli
-        {u"Quetzalcoatl"_s, text::ocelotl()},       // 1 Ocelotl
-        {u"Tepeyollotl"_s, text::mazatl()},         // 1 Mazatl
-        {u"Huehuecoyotl"_s, text::xochitl()},       // 1 Xochitl
-        {u"Chalchiuhtlicue"_s, text::acatl()},      // 1 Acatl
-        {u"Tonatiuh"_s, text::miquiztli()},         // 1 Miquiztli
-        {u"Tlaloc"_s, text::quiahuitl()},           // 1 Quiahuitl
-        {u"Mayahuel"_s, text::malinalli()},         // 1 Malinalli
-        {u"Xiuhtecuhtli"_s, text::coatl()},         // 1 Coatl
-        {u"Mictlantecuhtli"_s, text::tecpatl()},    // 1 Tecpatl
-        {u"Patecatl"_s, text::ozomatli()},          // 1 Ozomatli
-        {u"Itztlacoliuhqui"_s, text::cuetzpalin()}, // 1 Cuetzpalin
-        {u"Tlazolteotl"_s, text::ollin()},          // 1 Ollin
-        {u"Xipe Totec"_s, text::itzcuintli()},      // 1 Itzcuintli
-        {u"Itzpapalotl"_s, text::calli()},          // 1 Calli
-        {u"Xolotl"_s, text::cozcacuauhtli()},       // 1 Cozcacuauhtli
-        {u"Chalchiuhtotolin"_s, text::atl()},       // 1 Atl
-        {u"Chantico"_s, text::ehecatl()},           // 1 Ehecatl
-        {u"Xochiquetzal"_s, text::cuauhtli()},      // 1 Cuauhtli
-        {u"Itztapaltotec"_s, text::tochtli()},      // 1 Tochtli
+        {u"Tonacatecuhtli", TellerianoAndRios, text::cipactli(), {}},         // 1 Cipactli
+        {u"Quetzalcoatl", TellerianoAndRios, text::ocelotl(), {}},            // 1 Ocelotl
+        {u"Tepeyollotl", Borbonicus, text::mazatl(),
+         {{{u"Quetzalcoatl", Borbonicus}, {u"Tlazolteotl", Borgia}}}},          // 1 Mazatl
+        {u"Huehuecoyotl", Borbonicus, text::xochitl(), {}},                   // 1 Xochitl
+        {u"Chalchiuhtlicue", Borbonicus, text::acatl(),
+         {{{u"Quetzalcoatl", Sahagun}}}},                                       // 1 Acatl
+        {u"Tonatiuh", Borbonicus, text::miquiztli(),
+         {{{u"Tecciztecatl", Borbonicus}, {u"Tezcatlipoca", Sahagun}}}},        // 1 Miquiztli
+        {u"Tlaloc", Borbonicus, text::quiahuitl(),
+         {{{u"Chicomecoatl", Borbonicus}}}},                                    // 1 Quiahuitl
+        {u"Mayahuel", Borbonicus, text::malinalli(), {}},                     // 1 Malinalli
+        {u"Xiuhtecuhtli", Borbonicus, text::coatl(),
+         {{{u"Tlahuizcalpantecuhtli", VaticanusA}}}},                           // 1 Coatl
+        {u"Mictlantecuhtli", Borbonicus, text::tecpatl(),
+         {{{u"Tonatiuh", VaticanusA}, {u"Huitzilopochtli", Sahagun}}}},         // 1 Tecpatl
+        {u"Patecatl", Borbonicus, text::ozomatli(), {}},                      // 1 Ozomatli
+        {u"Itztlacoliuhqui", Borbonicus, text::cuetzpalin(), {}},             // 1 Cuetzpalin
+        {u"Tlazolteotl", Borbonicus, text::ollin(), {}},                      // 1 Ollin
+        {u"Xipe Totec", Borbonicus, text::itzcuintli(), {}},                  // 1 Itzcuintli
+        {u"Itzpapalotl", Borbonicus, text::calli(), {}},                      // 1 Calli
+        {u"Xolotl", Borbonicus, text::cozcacuauhtli(), {}},                   // 1 Cozcacuauhtli
+        {u"Chalchiuhtotolin", Borbonicus, text::atl(),
+         {{{u"Chalchiuhtlicue", VaticanusA}}}},                                 // 1 Atl
+        {u"Chantico", Borbonicus, text::ehecatl(), {}},                       // 1 Ehecatl
+        {u"Xochiquetzal", Borbonicus, text::cuauhtli(),
+         {{{u"Tezcatlipoca", Borbonicus}}}},                                    // 1 Cuauhtli
+        {u"Itztapaltotec", Borbonicus, text::tochtli(),
+         {{{u"Xiuhtecuhtli", Borbonicus}, {u"Itztli", VaticanusA}}}},           // 1 Tochtli
     }};
     // clang-format on
     TrecenaRows built;
     for (int trecena = 0; trecena < TrecenaCatalogueRows; ++trecena) {
         const DaySignRow &sign = traditionalSignRow(trecenaFirstSign(trecena));
-        built[trecena] = {u"1 "_s + sign.DaySign, facts[trecena].god,
+        const TrecenaFacts &fact = facts[trecena];
+        QList<PatronReading> others;
+        for (const OtherPatron &other : fact.others)
+            if (other.god)
+                others.append({QString::fromUtf16(other.god), nameOf(other.source)});
+        built[trecena] = {u"1 "_s + sign.DaySign,
+                          QString::fromUtf16(fact.god),
                           Words::tr("One %1", "the day that opens a trecena, by its meaning")
                               .arg(sign.DaySignEnglish),
-                          facts[trecena].text};
+                          fact.text,
+                          nameOf(fact.source),
+                          others};
     }
     return built;
 }
@@ -119,6 +161,24 @@ VeintenaRows veintenaRows() {
 }
 
 } // namespace
+
+QString trecenaSources(const TrecenaRow &trecena) {
+    QStringList sources = {trecena.godSource};
+    for (const PatronReading &other : trecena.godAlternatives)
+        if (!sources.contains(other.source))
+            sources.append(other.source);
+    return sources.join(u"; "_s) + u'.';
+}
+
+QString nightLordSources() {
+    return Words::tr("The nine are painted beside the days in the Codex Borbonicus and the "
+                     "Tonalamatl Aubin; their order as Eduard Seler and Alfonso Caso read it.");
+}
+
+QString veintenaSources() {
+    return Words::tr("Sahagún, Florentine Codex, Book 2; Diego Durán, Book of the Gods and "
+                     "Rites; the Codex Borbonicus.");
+}
 
 const std::array<TrecenaRow, TrecenaCatalogueRows> &TrecenaCatalogue() {
     static PerLanguage<TrecenaRows> rows(trecenaRows);

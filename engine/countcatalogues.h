@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <array>
@@ -14,11 +15,19 @@ inline constexpr int NightLordCatalogueRows = 9;
 // The eighteen veintenas, then the nemontemi.
 inline constexpr int VeintenaCatalogueRows = 19;
 
+// Another god that a source gives a trecena, beside or instead of its ruler.
+struct PatronReading {
+    QString god;
+    QString source; // the codex or chronicle, in the language of the catalogues
+};
+
 struct TrecenaRow {
     QString firstDay; // "1 Ocelotl": the day that opens and names the trecena
     QString god;      // its ruling god, as most of the codices give it
     QString meaning;  // the first day in English, "One Jaguar"
     QString text;
+    QString godSource;                    // where that ruler is painted
+    QList<PatronReading> godAlternatives; // what other sources give; empty where they agree
 };
 
 struct NightLordRow {
@@ -32,6 +41,11 @@ struct VeintenaRow {
     QString gods;     // the gods honoured, ", " between them; none for the nemontemi
     QString text;
 };
+
+// Where the texts and tables of each kind of period come from, in the language of the catalogues.
+QString trecenaSources(const TrecenaRow &trecena);
+QString nightLordSources();
+QString veintenaSources();
 
 // Row t is the trecena that starts t * 13 days after 1 Cipactli.
 const std::array<TrecenaRow, TrecenaCatalogueRows> &TrecenaCatalogue();

@@ -1,5 +1,6 @@
 #include "engine/catalogues.h"
 #include "engine/countcatalogues.h"
+#include "engine/language.h"
 
 #include "tests/support/case_names.h"
 #include "tests/support/sentences.h"
@@ -233,6 +234,102 @@ TEST(CountTexts, NoSentenceIsSaidTwice) {
             if (const auto said = saidIn.find(sentence); said != saidIn.end())
                 ADD_FAILURE() << "\"" << sentence.toStdString() << "\" of " << said->second
                               << " repeats " << older.where;
+}
+
+} // namespace
+
+namespace {
+
+// The catalogues as they read in `language`, the catalogues' language left as it was.
+template <typename Rows> Rows readIn(Language language, const Rows &(*catalogue)()) {
+    const Language before = textLanguage();
+    setTextLanguage(language);
+    Rows rows = catalogue();
+    setTextLanguage(before);
+    return rows;
+}
+
+constexpr std::array<Language, 2> bothLanguages = {Language::English, Language::Spanish};
+
+// A god that another source gives a trecena is named in the trecena's text too, so the window and
+// the text never tell two stories.
+TEST(CountTexts, EveryOtherRulerIsNamedInItsTrecenasText) {
+    for (const Language language : bothLanguages)
+        for (const TrecenaRow &row : readIn(language, TrecenaCatalogue))
+            for (const PatronReading &other : row.godAlternatives)
+                EXPECT_TRUE(row.text.contains(other.god))
+                    << row.firstDay.toStdString() << " should name " << other.god.toStdString()
+                    << (language == Language::Spanish ? " in Spanish" : "");
+}
+
+enum class Period { Trecena, NightLord, Veintena };
+
+struct SourcedClaim {
+    Language language;
+    Period period;
+    int row;
+    const char *phrase;
+    bool said; // false: a claim the sources contradict, which must not come back
+};
+
+// What the sources give and the texts must keep saying, and what they contradict.
+// clang-format off
+const SourcedClaim sourcedClaims[] = {
+    // The Codex Borbonicus gives 1 Acatl to Chalchiuhtlicue, Sahagun to Quetzalcoatl.
+    {Language::English, Period::Trecena, 4, "Sahagun", true},
+    {Language::English, Period::Trecena, 4, "every codex", false},
+    {Language::Spanish, Period::Trecena, 4, "Sahagún", true},
+    {Language::Spanish, Period::Trecena, 4, "todos los códices", false},
+    // The first flowers are Tozoztontli's; Tlaxochimaco offers flowers to Huitzilopochtli.
+    {Language::English, Period::Veintena, 9, "first flowers", false},
+    {Language::English, Period::Veintena, 9, "Huitzilopochtli", true},
+    {Language::Spanish, Period::Veintena, 9, "primeras flores", false},
+    {Language::Spanish, Period::Veintena, 9, "Huitzilopochtli", true},
+    // Vaticanus A and Sahagun on 1 Coatl, 1 Tecpatl, 1 Atl, 1 Tochtli and 1 Miquiztli.
+    {Language::English, Period::Trecena, 8, "Codex Vaticanus A", true},
+    {Language::Spanish, Period::Trecena, 8, "Códice Vaticano A", true},
+    {Language::English, Period::Trecena, 9, "Sahagun", true},
+    {Language::Spanish, Period::Trecena, 9, "Sahagún", true},
+    {Language::English, Period::Trecena, 16, "Codex Vaticanus A", true},
+    {Language::Spanish, Period::Trecena, 16, "Códice Vaticano A", true},
+    {Language::English, Period::Trecena, 19, "Codex Vaticanus A", true},
+    {Language::Spanish, Period::Trecena, 19, "Códice Vaticano A", true},
+    {Language::English, Period::Trecena, 5, "Sahagun", true},
+    {Language::Spanish, Period::Trecena, 5, "Sahagún", true},
+    // That the nine Lords start again with each count is a model's assumption, not a fact.
+    {Language::English, Period::NightLord, 0, "on which every 260-day count begins", false},
+    {Language::English, Period::NightLord, 0, "Where the nine are taken to begin again", true},
+    {Language::Spanish, Period::NightLord, 0, "con la que arranca toda cuenta", false},
+    {Language::Spanish, Period::NightLord, 0, "Si los nueve vuelven a empezar", true},
+    {Language::English, Period::NightLord, 8, "water closes each round", false},
+    {Language::English, Period::NightLord, 8, "If the nine begin again", true},
+    {Language::Spanish, Period::NightLord, 8, "el agua cierra cada ronda", false},
+    {Language::Spanish, Period::NightLord, 8, "Si los nueve vuelven a empezar", true},
+};
+// clang-format on
+
+QString textOf(Period period, int row) {
+    switch (period) {
+    case Period::Trecena:
+        return TrecenaCatalogue()[row].text;
+    case Period::NightLord:
+        return NightLordCatalogue()[row].text;
+    case Period::Veintena:
+        return VeintenaCatalogue()[row].text;
+    }
+    return {};
+}
+
+TEST(CountTexts, KeepToTheSources) {
+    const Language before = textLanguage();
+    for (const SourcedClaim &claim : sourcedClaims) {
+        setTextLanguage(claim.language);
+        const QString text = textOf(claim.period, claim.row);
+        EXPECT_EQ(text.contains(QString::fromUtf8(claim.phrase)), claim.said)
+            << (claim.said ? "should say: " : "should not say: ") << claim.phrase << "\n"
+            << text.toStdString();
+    }
+    setTextLanguage(before);
 }
 
 } // namespace

@@ -2,12 +2,14 @@
 
 #include <QDate>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -177,18 +179,42 @@ const ReadDay readDays[] = {
 };
 // clang-format on
 
-TEST(ReadingTool, NamesTheGodOfTheTrecena) {
-    const std::pair<QStringList, const char *> days[] = {
-        {{"1521", "August", "13"}, "Xiuhtecuhtli"},  // in 1 Coatl
-        {{"2012", "December", "21"}, "Tlazolteotl"}, // in 1 Ollin
-        {{"1582", "October", "15"}, "Tonatiuh"},     // in 1 Miquiztli
+// The ruler of the day's trecena and the other gods the sources give it, each with its source;
+// none where the sources agree.
+TEST(ReadingTool, NamesTheGodOfTheTrecenaAndWhereTheSourcesDiffer) {
+    struct Case {
+        QStringList date;
+        const char *god;
+        const char *others; // "God, Source" with "; " between them
     };
-    for (const auto &[date, god] : days) {
-        const ToolRun run = runTool(date);
+    const Case days[] = {
+        {{"1521", "August", "13"},
+         "Xiuhtecuhtli", // in 1 Coatl
+         "Tlahuizcalpantecuhtli, Codex Vaticanus A (R\u00edos)"},
+        {{"2012", "December", "21"}, "Tlazolteotl", ""}, // in 1 Ollin
+        {{"1582", "October", "15"},
+         "Tonatiuh", // in 1 Miquiztli
+         "Tecciztecatl, Codex Borbonicus; Tezcatlipoca, Sahag\u00fan, Florentine Codex, Book 4"},
+        {{"2012", "9", "5"},
+         "Chalchiuhtlicue", // 1 Acatl itself
+         "Quetzalcoatl, Sahag\u00fan, Florentine Codex, Book 4"},
+        {{"2012", "11", "21"},
+         "Mictlantecuhtli", // the last day of 1 Tecpatl
+         "Tonatiuh, Codex Vaticanus A (R\u00edos); Huitzilopochtli, Sahag\u00fan, Florentine "
+         "Codex, "
+         "Book 4"},
+    };
+    for (const Case &day : days) {
+        const ToolRun run = runTool(day.date);
         ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-        EXPECT_EQ(QJsonDocument::fromJson(run.out).object().value("TrecenaGod").toString(),
-                  QLatin1String(god))
-            << date.join(' ').toStdString();
+        const QJsonObject reading = QJsonDocument::fromJson(run.out).object();
+        EXPECT_EQ(reading.value("TrecenaGod").toString(), QLatin1String(day.god))
+            << day.date.join(' ').toStdString();
+        QStringList others;
+        for (const QJsonValue other : reading.value("TrecenaGodAlternatives").toArray())
+            others << other["God"].toString() + QStringLiteral(", ") + other["Source"].toString();
+        EXPECT_EQ(others.join(QStringLiteral("; ")), QString::fromUtf8(day.others))
+            << day.date.join(' ').toStdString();
     }
 }
 
@@ -523,9 +549,52 @@ TEST(ReadingTool, HelpSpeaksTheLanguageAskedFor) {
         EXPECT_TRUE(
             help.contains(QStringLiteral("una fecha hasta el 4 de octubre de 1582 es juliana")))
             << help.toStdString();
-        EXPECT_TRUE(help.contains(QStringLiteral("--name <NAME> El nombre de la persona.")))
+        EXPECT_TRUE(help.contains(QStringLiteral("--name <NOMBRE> El nombre de la persona.")))
             << help.toStdString();
     }
+}
+
+// The words of a help text that are not the names of options (which stay as they are in every
+// language) nor the tool's path; "Qt", a name, is shorter than any word looked for.
+QSet<QString> helpWords(QString help) {
+    help.remove(QStringLiteral(READING_TOOL));
+    help.remove(QRegularExpression(QStringLiteral("(^|\\s)--?[a-z][a-z-]*")));
+    QSet<QString> words;
+    for (const QString &word :
+         help.split(QRegularExpression(QStringLiteral("[^\\p{L}]+")), Qt::SkipEmptyParts))
+        if (word.size() > 2)
+            words << word;
+    return words;
+}
+
+// Qt writes the frame of the help (the usage line, the headings, the help options) and the
+// placeholders are the tool's own: under --lang es not one of their English words is left.
+TEST(ReadingTool, SpanishHelpLeavesNoEnglishOfItsFrame) {
+    const QString english = QString::fromUtf8(runTool({QStringLiteral("--help")}).out);
+    const QString spanish = QString::fromUtf8(
+        runTool({QStringLiteral("--lang"), QStringLiteral("es"), QStringLiteral("--help")}).out);
+    QStringList frame = english.split(QLatin1Char('\n')).mid(0, 1); // the usage line
+    for (const QString &line : english.split(QLatin1Char('\n'))) {
+        const bool heading = !line.startsWith(QLatin1Char(' ')) && line.endsWith(QLatin1Char(':'));
+        if (heading || line.startsWith(QLatin1String("  -h")) ||
+            line.startsWith(QLatin1String("  --help-all")))
+            frame << line;
+    }
+    static const QRegularExpression placeholder(QStringLiteral("<([A-Z]+)>|^  ([A-Z]+) "),
+                                                QRegularExpression::MultilineOption);
+    for (auto found = placeholder.globalMatch(english); found.hasNext();) {
+        const QRegularExpressionMatch match = found.next();
+        frame << match.captured(1) + match.captured(2);
+    }
+    const QSet<QString> englishWords = helpWords(frame.join(QLatin1Char(' ')));
+    // The frame as Qt and the tool write it, so that this test checks what it means to.
+    for (const char *word : {"Usage", "options", "Options", "Arguments", "Displays", "commandline",
+                             "YEAR", "MONTH", "DAY", "NAME", "FILE", "LANG"})
+        EXPECT_TRUE(englishWords.contains(QLatin1String(word))) << word;
+    const QSet<QString> left = englishWords & helpWords(spanish);
+    EXPECT_TRUE(left.isEmpty()) << QStringList(left.begin(), left.end()).join(' ').toStdString()
+                                << "\n"
+                                << spanish.toStdString();
 }
 
 const QStringList Baktun = {QStringLiteral("2012"), QStringLiteral("December"),
@@ -610,7 +679,9 @@ TEST(ReadingTool, SpanishRefusesInSpanish) {
     const std::pair<QStringList, const char *> refusals[] = {
         {{"2001", "April", "31"}, "abril de 2001 no tiene día 31"},
         {{"1582", "10", "5"}, "el 5 de octubre de 1582 nunca existió"},
-        {{"MCMI", "March", "1"}, "\"MCMI\" no es un año"},
+        {{"MCMI", "March", "1"}, "“MCMI” no es un año"},
+        // The language given last is not one the tool speaks: the one given before it is.
+        {{"--lang", "xx", "2012", "December", "21"}, "idioma desconocido “xx” (en o es)"},
         {{"--today", "2012", "December", "21"}, "--today no admite fecha"},
     };
     for (const auto &[arguments, refusal] : refusals) {
