@@ -15,11 +15,14 @@ struct LanguageRow {
     Language language;
     const char *programTranslation; // embedded by resources/CMakeLists.txt; none for English
     const char *qtTranslation;      // Qt's own, from the system's Qt translations
+    // Our words for Qt's contexts, embedded like the program's: where Qt's own speaks another
+    // country's Spanish or leaves a word in English, these are asked first.
+    const char *qtWordsTranslation;
 };
 
 const std::array<LanguageRow, LanguageCount> languageTable = {{
-    {Language::English, nullptr, nullptr},
-    {Language::Spanish, ":/i18n/tonalmatic_es.qm", "qtbase_es"},
+    {Language::English, nullptr, nullptr, nullptr},
+    {Language::Spanish, ":/i18n/tonalmatic_es.qm", "qtbase_es", ":/i18n/tonalmatic_qt_es.qm"},
 }};
 
 const LanguageRow *rowFor(QLocale::Language locale) {
@@ -42,6 +45,18 @@ QTranslator &programTranslator() {
 QTranslator &qtTranslator() {
     static QTranslator translator;
     return translator;
+}
+
+QTranslator &qtWordsTranslator() {
+    static QTranslator translator;
+    return translator;
+}
+
+// Loads an embedded translation and installs it; one that does not load is a broken build.
+void installEmbedded(QTranslator &translator, const char *path) {
+    if (!translator.load(QString::fromLatin1(path)))
+        qFatal("The translation %s is missing from the program", path);
+    QCoreApplication::installTranslator(&translator);
 }
 
 } // namespace
@@ -70,18 +85,18 @@ std::optional<Language> languageNamed(const QString &name) {
 void useLanguage(Language language) {
     QCoreApplication::removeTranslator(&programTranslator());
     QCoreApplication::removeTranslator(&qtTranslator());
+    QCoreApplication::removeTranslator(&qtWordsTranslator());
     const LanguageRow &row = rowOf(language);
-    if (row.programTranslation) {
-        // Embedded in the program: a translation that does not load is a broken build.
-        if (!programTranslator().load(QString::fromLatin1(row.programTranslation)))
-            qFatal("The translation %s is missing from the program", row.programTranslation);
-        QCoreApplication::installTranslator(&programTranslator());
-    }
+    if (row.programTranslation)
+        installEmbedded(programTranslator(), row.programTranslation);
     // Qt's own words come with the system's Qt; without them its dialogs stay in English.
     if (row.qtTranslation &&
         qtTranslator().load(QString::fromLatin1(row.qtTranslation),
                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qtTranslator());
+    // Installed last, so that Qt asks it first (the latest translator installed wins).
+    if (row.qtWordsTranslation)
+        installEmbedded(qtWordsTranslator(), row.qtWordsTranslation);
     setTextLanguage(language);
 }
 

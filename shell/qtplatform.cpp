@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QPagedPaintDevice>
 #include <QRandomGenerator>
@@ -19,6 +20,7 @@
 #include <QStandardPaths>
 #include <QTextDocument>
 #include <QThread>
+#include <QTreeView>
 
 #include <memory>
 
@@ -55,6 +57,16 @@ void configure(QFileDialog &dialog, const FileDialogRequest &request) {
     dialog.setNameFilter(request.filter);
     dialog.setDefaultSuffix(request.defaultSuffix);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
+    // Qt's own dialog sizes its columns of size, type and date to English samples ("mp3Folder"),
+    // which cut a longer header or type in another language ("Modificado", "documento de texto
+    // sencillo"); each takes the width of what it holds instead, and the name what is left.
+    if (auto *details = dialog.findChild<QTreeView *>(QStringLiteral("treeView"))) {
+        QHeaderView *columns = details->header();
+        columns->setStretchLastSection(false);
+        columns->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int column = 1; column < columns->count(); ++column)
+            columns->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
 }
 
 // One lock per user (the runtime folder is the user's own) and per executable (its name and a

@@ -8,6 +8,7 @@
 #include "tests/support/case_names.h"
 #include "tests/support/scoped_language.h"
 
+#include <QCoreApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -155,6 +156,42 @@ TEST(UseLanguage, SpanishAgainIsNoChange) {
     const ScopedLanguage spanish(Language::Spanish);
     useLanguage(Language::Spanish);
     expectSpanish(whatIsSaid());
+}
+
+// Qt's own words, in its file dialogs, buttons and command-line help, as a Mexican reader says
+// them: ours, installed over Qt's catalogue, which says "fichero", or nothing at all, for these.
+struct QtWordCase {
+    const char *context;
+    const char *english;
+    const char *disambiguation; // as Qt's code asks for the word
+    const char *spanish;
+};
+
+const QtWordCase qtWordCases[] = {
+    {"QFileDialog", "File &name:", nullptr, "&Nombre de archivo:"},
+    {"QFileDialog", "Files of type:", nullptr, "Archivos de tipo:"},
+    {"QFileDialog", "Look in:", nullptr, "Buscar en:"},
+    {"QFileDialog", "%1 already exists.\nDo you want to replace it?", nullptr,
+     "%1 ya existe.\n¿Desea reemplazarlo?"},
+    {"QFileSystemModel", "Date Modified", nullptr, "Modificado"},
+    {"QFileSystemModel", "Type", "All other platforms", "Tipo"},
+    {"QAbstractFileIconProvider", "Folder", "All other platforms", "Carpeta"},
+    {"QPlatformTheme", "Cancel", nullptr, "Cancelar"},
+    {"QPlatformTheme", "Ignore", nullptr, "Omitir"},
+    {"QMessageBox", "Show Details...", nullptr, "Mostrar detalles…"},
+    {"QCommandLineParser", "Displays help on commandline options.", nullptr,
+     "Muestra la ayuda de las opciones de la línea de comandos."},
+    {"QCommandLineParser", "Usage: %1", nullptr, "Uso: %1"},
+};
+
+TEST(UseLanguage, SpanishSaysQtsOwnWordsAsMexicoDoes) {
+    for (const Language language : {Language::Spanish, Language::English, Language::Spanish}) {
+        const ScopedLanguage spoken(language);
+        for (const QtWordCase &c : qtWordCases)
+            EXPECT_EQ(QCoreApplication::translate(c.context, c.english, c.disambiguation),
+                      QString::fromUtf8(language == Language::Spanish ? c.spanish : c.english))
+                << c.context << " " << c.english;
+    }
 }
 
 // The refusals of a date, each in both languages: the Spanish keeps every argument in its place.

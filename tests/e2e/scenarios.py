@@ -204,12 +204,13 @@ def choose_from_menu(desktop, program, described, menu_key, item, item_key):
     desktop.keys(item_key)
 
 
-def choose_menu_entry(desktop, program, described, menu, entry):
+def choose_menu_entry(desktop, program, described, menu, entry, context=None):
     """Chooses `entry` of `menu` of the window by their access keys, both given as the English
-    captions with their '&' and read in the language the program speaks."""
+    captions with their '&' and read in the language the program speaks (the entry in
+    `context`, where another window words it otherwise)."""
     say = speech(program)
-    choose_from_menu(desktop, program, described, "alt+" + say.key(menu), say.caption(entry),
-                     say.key(entry))
+    choose_from_menu(desktop, program, described, "alt+" + say.key(menu),
+                     say.caption(entry, context), say.key(entry, context))
 
 
 def focus_next(desktop, node, what):
@@ -316,13 +317,13 @@ def open_page(desktop, program, title):
 def quit_from_result_window(desktop, program):
     """File > Exit in the result window, then Exit in the window that stays, where there is one;
     the program ends with status 0."""
-    choose_menu_entry(desktop, program, RESULT, "&File", "E&xit")
+    choose_menu_entry(desktop, program, RESULT, "&File", "E&xit", "tonalmatic::ResultWindow")
     leave_through_exit_button(desktop, program)
 
 
 def leave_through_exit_button(desktop, program):
     reader = sr()
-    exit_caption = speech(program).caption("E&xit")
+    exit_caption = speech(program).caption("E&xit", "tonalmatic::ReferFriendWindow")
 
     def ended_or_exit_button():
         if not program.running():
@@ -979,7 +980,7 @@ def spanish_reading_saved_opened_printed(desktop):
     desktop.screenshot("printed-spanish")
     press(desktop, again, REPORT, "Escape")
     reader.no_window(again.pid, say(REPORT))
-    choose_menu_entry(desktop, again, RESULT, "&File", "E&xit")
+    choose_menu_entry(desktop, again, RESULT, "&File", "E&xit", "tonalmatic::ResultWindow")
     leaving = reader.window(again.pid, say(LEAVING))
     assert_everything_named(leaving)
     assert_nothing_left_in_english(leaving)
@@ -994,6 +995,98 @@ def spanish_reading_saved_opened_printed(desktop):
     quit_from_result_window(desktop, english_run)
     assert saved.read_bytes() == in_english.read_bytes(), \
         f"saved in Spanish {saved.read_bytes()!r}, in English {in_english.read_bytes()!r}"
+
+
+# Qt's own words in its file dialogs as a Mexican reader has them, each as its role and name,
+# and the English and Spain's words that must not be left among them.
+QT_DIALOG_WORDS_ES = [
+    ("label", "Buscar en:"), ("label", "Nombre de archivo:"), ("label", "Archivos de tipo:"),
+    ("push button", "Cancelar"), ("table column header", "Nombre"), ("table column header", "Tamaño"),
+    ("table column header", "Tipo"), ("table column header", "Modificado"), ("table cell", "Carpeta")]
+QT_DIALOG_WORDS_NOT_ES = {
+    "Look in:", "File name:", "Files of type:", "Cancel", "Open", "Save", "Name", "Size", "Type",
+    "Date Modified", "Folder", "Computer", "Directory:", "Files", "Back", "Forward",
+    "Parent Directory", "Create New Folder", "List View", "Detail View", "Sidebar"}
+NOT_MEXICAN = ("fichero", "directorio", "ordenador")
+DIALOG_BUTTONS_ES = {"Abrir", "Guardar", "Cancelar"}
+
+
+def text_width(text):
+    """The width in pixels of `text` in Qt's font on the private desktop (DejaVu Sans, 9 points
+    at 96 dots per inch), as ImageMagick draws it; None when ImageMagick cannot tell."""
+    drawn = subprocess.run(
+        ["convert", "-font", "DejaVu-Sans", "-pointsize", "9", "-density", "96",
+         f"label:{text}", "-format", "%w", "info:"], capture_output=True, text=True)
+    return int(drawn.stdout) if drawn.returncode == 0 and drawn.stdout.isdigit() else None
+
+
+def assert_file_dialog_speaks_mexican_spanish(desktop, program, folder, step):
+    """Once the file dialog shows `folder`: every word it shows is Spanish as Mexico has it,
+    and no label, button or column header is too narrow for its word."""
+    reader = sr()
+    cancel = speech(program).qt("Cancel")
+    dialog = wait_for(lambda: next((w for w in reader.windows(program.pid)
+                                    if reader.find(w, role_name="push button", called=cancel)),
+                                   None), f'the file dialog, with its button "{cancel}"')
+    look_in = reader.get(dialog, role_name="combo box")
+    file_name = reader.get(dialog, role_name="text")
+    wait_for(lambda: reader.has_state(file_name, reader.pyatspi.STATE_FOCUSED),
+             "the keyboard focus in the file name box")
+    # The folder typed and entered: its listing shows a folder and a reading file.
+    desktop.type(f"{folder}/")
+    desktop.keys("Return")
+    wait_for(lambda: str(folder) in reader.name(look_in), f"the dialog in {folder}")
+    # The name box emptied again, which also closes the list of names it offered.
+    desktop.keys("ctrl+a", "BackSpace")
+    wait_for(lambda: reader.text(file_name) == "", "the file name box empty")
+    reader.get(dialog, role_name="table cell", called="Carpeta")
+    desktop.screenshot(step)
+    shown = [(reader.role(n), reader.name(n), n) for n in reader.walk(dialog)
+             if reader.showing(n) and reader.name(n)]
+    words = {(role, name) for role, name, _ in shown}
+    missing = [word for word in QT_DIALOG_WORDS_ES if word not in words]
+    assert not missing, f"not in the file dialog: {missing}; it shows {sorted(words)}"
+    english = sorted(name for _, name in words if name in QT_DIALOG_WORDS_NOT_ES)
+    assert not english, f"left in English in the file dialog: {english}"
+    spain = sorted(name for _, name in words if any(w in name.lower() for w in NOT_MEXICAN))
+    assert not spain, f"Spain's words in the file dialog: {spain}"
+    # The words drawn as text (the tool buttons show pictures, their names are tooltips), each
+    # given its width within what two ways of drawing a font may differ by.
+    cut = []
+    for role, name, node in shown:
+        if role not in ("label", "table column header") and name not in DIALOG_BUTTONS_ES:
+            continue
+        extents = node.queryComponent().getExtents(reader.pyatspi.DESKTOP_COORDS)
+        needed = text_width(name)
+        if needed is not None and extents.width < needed * 0.95:
+            cut.append(f"{role} {name!r}: {extents.width} px for about {needed}")
+    assert not cut, f"cut in the file dialog: {cut}"
+    desktop.click_at(*reader.centre(reader.get(dialog, role_name="push button", called=cancel)))
+    wait_for(lambda: not any(reader.find(w, role_name="push button", called=cancel)
+                             for w in reader.windows(program.pid)), "the file dialog to close")
+
+
+def spanish_file_dialogs(desktop):
+    """On a Spanish desktop Qt's own save and open dialogs speak Mexico's Spanish too, every word
+    whole: no English, no "fichero"."""
+    folder = desktop.home / "Lecturas"
+    (folder / "Anteriores").mkdir(parents=True)
+    (folder / "Itzel.azt").write_bytes(b"")
+    program = start_speaking(desktop, SPANISH, SPANISH_DESKTOP)
+    show_reading(desktop, program, WINTER_SOLSTICE)
+    press(desktop, program, RESULT, "alt+" + SPANISH.key("&Save"))
+    sr().window(program.pid, SPANISH(REPORT))
+    press(desktop, program, REPORT, "alt+" + SPANISH.key("&Save"))
+    assert_file_dialog_speaks_mexican_spanish(desktop, program, folder, "save-dialog-mexican")
+    press(desktop, program, REPORT, "Escape")
+    sr().no_window(program.pid, SPANISH(REPORT))
+    quit_from_result_window(desktop, program)
+
+    again = start_speaking(desktop, SPANISH, SPANISH_DESKTOP)
+    press(desktop, again, MAIN, "alt+" + SPANISH.key("&Open Previously Saved Reading"))
+    assert_file_dialog_speaks_mexican_spanish(desktop, again, folder, "open-dialog-mexican")
+    choose_menu_entry(desktop, again, MAIN, "&File", "E&xit", "tonalmatic::MainWindow")
+    leave_through_exit_button(desktop, again)
 
 
 def spanish_only_on_a_spanish_desktop(desktop):
@@ -1011,7 +1104,7 @@ def spanish_only_on_a_spanish_desktop(desktop):
         assert main_window_inputs(program) == ["", "January", "1", "1900"], \
             main_window_inputs(program)
         desktop.screenshot(f"main-window-{environment['LANGUAGE']}")
-        choose_menu_entry(desktop, program, MAIN, "&File", "E&xit")
+        choose_menu_entry(desktop, program, MAIN, "&File", "E&xit", "tonalmatic::MainWindow")
         leave_through_exit_button(desktop, program)
 
 
@@ -1028,6 +1121,7 @@ SCENARIOS = {
     "day_count_walked_by_keyboard": day_count_walked_by_keyboard,
     "spanish_reading_saved_opened_printed": spanish_reading_saved_opened_printed,
     "spanish_only_on_a_spanish_desktop": spanish_only_on_a_spanish_desktop,
+    "spanish_file_dialogs": spanish_file_dialogs,
 }
 NO_WINDOW_MANAGER = {"access_keys_without_window_manager"}
 
