@@ -107,7 +107,7 @@ TEST_F(AboutWindowTest, SpeaksSpanishAndItAllFits) {
     EXPECT_EQ(text("lblCobrand"), QStringLiteral("Vea más detalles aquí"));
     EXPECT_EQ(text("Label2"), QStringLiteral("Tonalmatic v1.65")) << "the program's name stays";
     EXPECT_EQ(accessibleName(about.findChild<QWidget *>("picIcon")),
-              QStringLiteral("Icono de Tonalmatic"));
+              QStringLiteral("Ícono de Tonalmatic"));
     EXPECT_EQ(accessibleDescription(about.findChild<QWidget *>("cmdOK")),
               QStringLiteral("Cierra esta ventana"));
     EXPECT_EQ(accessibleDescription(&about), QStringLiteral("Acerca de Tonalmatic"));

@@ -233,7 +233,7 @@ TEST_F(SpanishReadingTest, TheMainWindowSpeaksSpanishAndKeepsTheMonthInEnglish) 
     expectTexts(window, {
                             {"cmdOpen", "Abrir una lectura &guardada"},
                             {"Frame1", "Datos personales"},
-                            {"Label1(0)", "Nom."},
+                            {"Label1(0)", "Nombre"},
                             {"cmdCalculate", "&Obtener mi signo azteca"},
                             {"mnuFile", "&Archivo"},
                             {"mnuExit", "&Salir"},
@@ -244,7 +244,8 @@ TEST_F(SpanishReadingTest, TheMainWindowSpeaksSpanishAndKeepsTheMonthInEnglish) 
                             {"mnuTraditional", "Signos del día &tradicionales"},
                             {"mnuDayCount", "El día en su &cuenta…"},
                         });
-    EXPECT_TRUE(textOf(window, "Label2(0)").startsWith(QStringLiteral("Bienvenido a Tonalmatic")));
+    EXPECT_TRUE(textOf(window, "Label2(0)")
+                    .startsWith(QStringLiteral("Le damos la bienvenida a Tonalmatic")));
     auto *months = window->findChild<QComboBox *>("cboMonth");
     EXPECT_EQ(listed(months), shownMonthNames());
     EXPECT_EQ(months->itemText(8), QStringLiteral("septiembre"));
@@ -264,7 +265,7 @@ TEST_F(SpanishReadingTest, TheMainWindowSpeaksSpanishAndKeepsTheMonthInEnglish) 
     window->calculate();
     ASSERT_EQ(desktop.messages.size(), 2);
     EXPECT_EQ(desktop.messages[0].text, QStringLiteral("Escriba su nombre"));
-    EXPECT_EQ(desktop.messages[1].text, QStringLiteral("¡Escriba un día o un mes correctos!"));
+    EXPECT_EQ(desktop.messages[1].text, QStringLiteral("Elija una fecha válida."));
 }
 
 TEST_F(SpanishReadingTest, AMonthChosenFromTheSpanishListIsReadInEnglish) {
@@ -408,7 +409,7 @@ TEST_F(SpanishReadingTest, FileDialogsAndFileMessagesSpeakSpanish) {
     ASSERT_EQ(desktop.fileRequests.size(), 3);
     EXPECT_EQ(desktop.fileRequests[0].title, QStringLiteral("Tonalmatic"));
     EXPECT_EQ(desktop.fileRequests[0].filter, QStringLiteral("Lecturas de Tonalmatic (*.azt)"));
-    EXPECT_EQ(desktop.fileRequests[2].title, QStringLiteral("Seleccione el archivo de origen"));
+    EXPECT_EQ(desktop.fileRequests[2].title, QStringLiteral("Abrir una lectura guardada"));
     EXPECT_EQ(desktop.fileRequests[2].filter, QStringLiteral("Lecturas de Tonalmatic (*.azt)"));
     ASSERT_EQ(desktop.messages.size(), 2);
     EXPECT_TRUE(desktop.messages[0].text.startsWith(
@@ -423,10 +424,10 @@ TEST_F(SpanishReadingTest, FileDialogsAndFileMessagesSpeakSpanish) {
     ASSERT_EQ(desktop.messages.size(), 1);
     EXPECT_EQ(desktop.messages[0].text.toStdString(),
               "Un archivo de lectura no puede conservar todos los caracteres del nombre.\n"
-              "No están en el juego de caracteres Windows-1252, se guardan como \"?\": 李\n"
-              "Un archivo de lectura no los admite, se omiten: ÿ\n"
-              "Caracteres de control, se omiten: U+0009\n"
-              "El nombre se guardará como \"Chlo ?\". ¿Desea guardarlo de todos modos?");
+              "Caracteres fuera del juego Windows-1252, que se guardarán como “?”: 李\n"
+              "Caracteres que un archivo de lectura no admite, que se omitirán: ÿ\n"
+              "Caracteres de control, que se omitirán: U+0009\n"
+              "El nombre se guardará como “Chlo ?”. ¿Desea guardar la lectura de todos modos?");
 }
 
 // A reading file is the same bytes whichever language the program speaks, and opens in either.

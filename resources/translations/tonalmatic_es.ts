@@ -114,6 +114,34 @@
         <comment>the day that opens a trecena, by its meaning</comment>
         <translation>Uno %1</translation>
     </message>
+    <message>
+        <source>Codex Borbonicus</source>
+        <translation>Códice Borbónico</translation>
+    </message>
+    <message>
+        <source>Codex Telleriano-Remensis and Codex Vaticanus A (Ríos)</source>
+        <translation>Códice Telleriano-Remensis y Códice Vaticano A (Ríos)</translation>
+    </message>
+    <message>
+        <source>Codex Vaticanus A (Ríos)</source>
+        <translation>Códice Vaticano A (Ríos)</translation>
+    </message>
+    <message>
+        <source>Codex Borgia</source>
+        <translation>Códice Borgia</translation>
+    </message>
+    <message>
+        <source>Sahagún, Florentine Codex, Book 4</source>
+        <translation>Sahagún, Códice Florentino, libro 4</translation>
+    </message>
+    <message>
+        <source>The nine are painted beside the days in the Codex Borbonicus and the Tonalamatl Aubin; their order as Eduard Seler and Alfonso Caso read it.</source>
+        <translation>Los nueve están pintados junto a los días en el Códice Borbónico y el Tonalámatl Aubin; su orden es el que leyeron Eduard Seler y Alfonso Caso.</translation>
+    </message>
+    <message>
+        <source>Sahagún, Florentine Codex, Book 2; Diego Durán, Book of the Gods and Rites; the Codex Borbonicus.</source>
+        <translation>Sahagún, Códice Florentino, libro 2; Diego Durán, Libro de los dioses y ritos; el Códice Borbónico.</translation>
+    </message>
 </context>
 <context>
     <name>DayCount</name>
@@ -278,7 +306,7 @@
     </message>
     <message>
         <source>Knife</source>
-        <translation>Cuchillo</translation>
+        <translation>Pedernal</translation>
     </message>
     <message>
         <source>Emotional and imaginative</source>
@@ -364,15 +392,15 @@
     <name>ReadingFiles</name>
     <message>
         <source>Not in the Windows-1252 character set, saved as &quot;?&quot;: %1</source>
-        <translation>No están en el juego de caracteres Windows-1252, se guardan como &quot;?&quot;: %1</translation>
+        <translation>Caracteres fuera del juego Windows-1252, que se guardarán como “?”: %1</translation>
     </message>
     <message>
         <source>Not held by a reading file, left out: %1</source>
-        <translation>Un archivo de lectura no los admite, se omiten: %1</translation>
+        <translation>Caracteres que un archivo de lectura no admite, que se omitirán: %1</translation>
     </message>
     <message>
         <source>Control characters, left out: %1</source>
-        <translation>Caracteres de control, se omiten: %1</translation>
+        <translation>Caracteres de control, que se omitirán: %1</translation>
     </message>
     <message>
         <source>Tonalmatic</source>
@@ -384,7 +412,7 @@
     </message>
     <message>
         <source>Select the source file</source>
-        <translation>Seleccione el archivo de origen</translation>
+        <translation>Abrir una lectura guardada</translation>
     </message>
     <message>
         <source>The name will be saved empty.</source>
@@ -392,7 +420,7 @@
     </message>
     <message>
         <source>The name will be saved as &quot;%1&quot;.</source>
-        <translation>El nombre se guardará como &quot;%1&quot;.</translation>
+        <translation>El nombre se guardará como “%1”.</translation>
     </message>
     <message>
         <source>A reading file cannot keep every character of the name.
@@ -401,7 +429,7 @@
         <extracomment>%1 one line for each kind of loss, %2 what the file will hold of the name</extracomment>
         <translation>Un archivo de lectura no puede conservar todos los caracteres del nombre.
 %1
-%2 ¿Desea guardarlo de todos modos?</translation>
+%2 ¿Desea guardar la lectura de todos modos?</translation>
     </message>
     <message>
         <source>The reading could not be saved as %1.
@@ -419,15 +447,15 @@
     <name>ReadingTool</name>
     <message>
         <source>&quot;%1&quot; is not a year</source>
-        <translation>&quot;%1&quot; no es un año</translation>
+        <translation>“%1” no es un año</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a month (1 to 12, or January ... December)</source>
-        <translation>&quot;%1&quot; no es un mes (1 a 12, o January ... December en inglés)</translation>
+        <translation>“%1” no es un mes (1 a 12, o January ... December en inglés)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a day of the month</source>
-        <translation>&quot;%1&quot; no es un día del mes</translation>
+        <translation>“%1” no es un día del mes</translation>
     </message>
     <message>
         <source>--today takes no date</source>
@@ -435,11 +463,11 @@
     </message>
     <message>
         <source>expected YEAR MONTH DAY, for example: 2012 December 21</source>
-        <translation>se esperaban YEAR MONTH DAY (año, mes y día), por ejemplo: 2012 December 21</translation>
+        <translation>se esperaban AÑO MES DÍA, por ejemplo: 2012 December 21</translation>
     </message>
     <message>
         <source>Prints Aztec day-count readings as JSON. Years run from %1 to %2; a date up to 4 October 1582 is Julian, from 15 October 1582 Gregorian (the days between never were). MONTH is a number 1-12 or the English month name (January ... December). --all prints every date from %3 to %4.</source>
-        <translation>Imprime lecturas de la cuenta de los días azteca en JSON. Los años van del %1 al %2; una fecha hasta el 4 de octubre de 1582 es juliana, y desde el 15 de octubre de 1582, gregoriana (los días intermedios nunca existieron). MONTH es un número del 1 al 12 o el nombre del mes en inglés (January ... December). --all imprime todas las fechas del %3 al %4.</translation>
+        <translation>Imprime lecturas de la cuenta de los días azteca en JSON. Los años van del %1 al %2; una fecha hasta el 4 de octubre de 1582 es juliana, y desde el 15 de octubre de 1582, gregoriana (los días intermedios nunca existieron). MES es un número del 1 al 12 o el nombre del mes en inglés (January ... December). --all imprime todas las fechas del %3 al %4.</translation>
     </message>
     <message>
         <source>The person&apos;s name.</source>
@@ -479,15 +507,15 @@
     </message>
     <message>
         <source>unknown language &quot;%1&quot; (en or es)</source>
-        <translation>idioma desconocido &quot;%1&quot; (en o es)</translation>
+        <translation>idioma desconocido “%1” (en o es)</translation>
     </message>
     <message>
         <source>expected YEAR MONTH DAY or YYYY-MM-DD</source>
-        <translation>se esperaban YEAR MONTH DAY (año, mes y día) o AAAA-MM-DD</translation>
+        <translation>se esperaban AÑO MES DÍA o AAAA-MM-DD</translation>
     </message>
     <message>
         <source>One reading per line for each date read from standard input (FILE is -), one date a line, as YEAR MONTH DAY or YYYY-MM-DD; a line that is no date gets a line with its number, its text and the reason.</source>
-        <translation>Una lectura por línea para cada fecha leída de la entrada estándar (FILE es -), una fecha por línea, como YEAR MONTH DAY o AAAA-MM-DD; una línea que no es una fecha recibe una línea con su número, su texto y el motivo.</translation>
+        <translation>Una lectura por línea para cada fecha leída de la entrada estándar (ARCHIVO es -), una fecha por línea, como AÑO MES DÍA o AAAA-MM-DD; una línea que no es una fecha recibe una línea con su número, su texto y el motivo.</translation>
     </message>
     <message>
         <source>--all takes no date, no name, no --today and no --dates</source>
@@ -503,11 +531,11 @@
     </message>
     <message>
         <source>The Julian day of the Maya era day that ties the Long Count to the dates: 584283 (Goodman-Martinez-Thompson, the default), 584285 (Lounsbury) or 584286 (Martin and Skidmore). It moves only the Maya counts.</source>
-        <translation>El día juliano del día de la era maya, que une la Cuenta Larga con las fechas: 584283 (Goodman-Martínez-Thompson, el predeterminado), 584285 (Lounsbury) o 584286 (Martin y Skidmore). Solo mueve las cuentas mayas.</translation>
+        <translation>El día juliano (DJ) del día de la era maya, que une la Cuenta Larga con las fechas: 584283 (Goodman-Martínez-Thompson, el predeterminado), 584285 (Lounsbury) o 584286 (Martin y Skidmore). Solo mueve las cuentas mayas.</translation>
     </message>
     <message>
         <source>unknown Maya correlation &quot;%1&quot; (584283, 584285 or 584286)</source>
-        <translation>correlación maya desconocida &quot;%1&quot; (584283, 584285 o 584286)</translation>
+        <translation>correlación maya desconocida “%1” (584283, 584285 o 584286)</translation>
     </message>
     <message>
         <source>The model that ties the Aztec counts to the dates: %1. Caso&apos;s is the default; caso-nicholson keeps his days and closes the year with Izcalli.</source>
@@ -519,11 +547,56 @@
     </message>
     <message>
         <source>unknown correlation &quot;%1&quot; (%2)</source>
-        <translation>correlación desconocida &quot;%1&quot; (%2)</translation>
+        <translation>correlación desconocida “%1” (%2)</translation>
     </message>
     <message>
         <source>unknown rule of the Lords of the Night &quot;%1&quot; (restart or continuous)</source>
-        <translation>regla desconocida de los Señores de la Noche &quot;%1&quot; (restart o continuous)</translation>
+        <translation>regla desconocida de los Señores de la Noche “%1” (restart o continuous)</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <extracomment>the placeholder of the name in the help</extracomment>
+        <translation>NOMBRE</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <extracomment>the placeholder of the file in the help, as FILE in the option&apos;s text says it</extracomment>
+        <translation>ARCHIVO</translation>
+    </message>
+    <message>
+        <source>MODEL</source>
+        <extracomment>the placeholder of the model in the help</extracomment>
+        <translation>MODELO</translation>
+    </message>
+    <message>
+        <source>RULE</source>
+        <extracomment>the placeholder of the rule in the help</extracomment>
+        <translation>REGLA</translation>
+    </message>
+    <message>
+        <source>JDN</source>
+        <extracomment>the placeholder of the Julian day number in the help</extracomment>
+        <translation>DJ</translation>
+    </message>
+    <message>
+        <source>LANG</source>
+        <extracomment>the placeholder of the language in the help</extracomment>
+        <translation>IDIOMA</translation>
+    </message>
+    <message>
+        <source>YEAR</source>
+        <extracomment>the placeholder of the year in the help, as YEAR in the other texts says it</extracomment>
+        <translation>AÑO</translation>
+    </message>
+    <message>
+        <source>MONTH</source>
+        <extracomment>the placeholder of the month in the help, as MONTH in the other texts says it</extracomment>
+        <translation>MES</translation>
+    </message>
+    <message>
+        <source>DAY</source>
+        <extracomment>the placeholder of the day in the help, as DAY in the other texts says it</extracomment>
+        <translation>DÍA</translation>
     </message>
 </context>
 <context>
@@ -612,7 +685,7 @@ Do you want to check for an update?</source>
     <name>Wording</name>
     <message>
         <source>Welcome to Tonalmatic. It is a comprehensive tool for exploring Aztec astrology: it finds your place in the sacred 260-day count, then reveals the day sign, the number and the gods that guide you.</source>
-        <translation>Bienvenido a Tonalmatic, una herramienta completa para explorar la astrología azteca: encuentra su lugar en la cuenta sagrada de 260 días y le revela el signo del día, el número y los dioses que lo guían.</translation>
+        <translation>Le damos la bienvenida a Tonalmatic, una herramienta completa para explorar la astrología azteca: encuentra su lugar en la cuenta sagrada de 260 días y le revela el signo del día, el número y los dioses que guían su camino.</translation>
     </message>
     <message>
         <source>Just Input your Name and Date of Birth and generate your Aztec Astrology Reading! </source>
@@ -749,7 +822,7 @@ Visite nuestro sitio web para ver la lista completa, saber qué hace cada progra
     </message>
     <message>
         <source>Tonalmatic icon</source>
-        <translation>Icono de Tonalmatic</translation>
+        <translation>Ícono de Tonalmatic</translation>
     </message>
     <message>
         <source>Closes this window</source>
@@ -958,42 +1031,6 @@ Visite nuestro sitio web para ver la lista completa, saber qué hace cada progra
         <translation>Cierra esta ventana</translation>
     </message>
     <message>
-        <source>first</source>
-        <translation>primero</translation>
-    </message>
-    <message>
-        <source>second</source>
-        <translation>segundo</translation>
-    </message>
-    <message>
-        <source>third</source>
-        <translation>tercero</translation>
-    </message>
-    <message>
-        <source>fourth</source>
-        <translation>cuarto</translation>
-    </message>
-    <message>
-        <source>fifth</source>
-        <translation>quinto</translation>
-    </message>
-    <message>
-        <source>sixth</source>
-        <translation>sexto</translation>
-    </message>
-    <message>
-        <source>seventh</source>
-        <translation>séptimo</translation>
-    </message>
-    <message>
-        <source>eighth</source>
-        <translation>octavo</translation>
-    </message>
-    <message>
-        <source>ninth</source>
-        <translation>noveno</translation>
-    </message>
-    <message>
         <source>%1 %2 %3</source>
         <comment>a date: its day, the name of its month, its year</comment>
         <translation>%1 de %2 de %3</translation>
@@ -1023,10 +1060,6 @@ Visite nuestro sitio web para ver la lista completa, saber qué hace cada progra
     <message>
         <source>%1 does not come round again before 31 December %2</source>
         <translation>%1 no vuelve antes del 31 de diciembre de %2</translation>
-    </message>
-    <message>
-        <source>Nemontemi, day %1 of %2, after the year %3</source>
-        <translation>Nemontemi, día %1 de %2, después del año %3</translation>
     </message>
     <message>
         <source>%1 %2 (%3), in the year %4</source>
@@ -1090,7 +1123,7 @@ Visite nuestro sitio web para ver la lista completa, saber qué hace cada progra
     </message>
     <message>
         <source>Any date from the year 1 to 9999, as 21 December 2012 or 2012-12-21; Julian before 15 October 1582. Or a day of the count, as 1 Xochitl, for the next date it falls on. Enter shows it.</source>
-        <translation>Cualquier fecha del año 1 al 9999, como 21 de diciembre de 2012 o 2012-12-21; en el calendario juliano antes del 15 de octubre de 1582. O un día de la cuenta, como 1 Xochitl, para la siguiente fecha en que cae. Enter la muestra.</translation>
+        <translation>Cualquier fecha del año 1 al 9999, como 21 de diciembre de 2012 o 2012-12-21; en el calendario juliano antes del 15 de octubre de 1582. O un día de la cuenta, como 1 Xochitl, para la siguiente fecha en que cae. Oprima Enter para verla.</translation>
     </message>
     <message>
         <source>The day in the Maya count: its Long Count, its Calendar Round and its Lord of the Night</source>
@@ -1124,6 +1157,46 @@ Visite nuestro sitio web para ver la lista completa, saber qué hace cada progra
         <source>Aztec count by the %1 correlation, %2; scholars differ. Days run from midnight, as Sahagún gives for births; other accounts start them at noon or sunset.</source>
         <translation>Cuenta azteca según la correlación %1, %2; los estudiosos difieren. Los días empiezan a medianoche, como da Sahagún para los nacimientos; otros relatos los empiezan al mediodía o al ponerse el sol.</translation>
     </message>
+    <message>
+        <source>first</source>
+        <translation>primero</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>segundo</translation>
+    </message>
+    <message>
+        <source>third</source>
+        <translation>tercero</translation>
+    </message>
+    <message>
+        <source>fourth</source>
+        <translation>cuarto</translation>
+    </message>
+    <message>
+        <source>fifth</source>
+        <translation>quinto</translation>
+    </message>
+    <message>
+        <source>sixth</source>
+        <translation>sexto</translation>
+    </message>
+    <message>
+        <source>seventh</source>
+        <translation>séptimo</translation>
+    </message>
+    <message>
+        <source>eighth</source>
+        <translation>octavo</translation>
+    </message>
+    <message>
+        <source>ninth</source>
+        <translation>noveno</translation>
+    </message>
+    <message>
+        <source>Nemontemi, day %1 of %2, after the year %3</source>
+        <translation>Nemontemi, día %1 de %2, después del año %3</translation>
+    </message>
 </context>
 <context>
     <name>tonalmatic::MainWindow</name>
@@ -1138,7 +1211,7 @@ Visite nuestro sitio web para ver la lista completa, saber qué hace cada progra
     <message>
         <source>Name</source>
         <comment>the short caption beside the name box</comment>
-        <translation>Nom.</translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Date of Birth</source>
@@ -1202,11 +1275,11 @@ Visite nuestro sitio web para ver la lista completa, saber qué hace cada progra
     </message>
     <message>
         <source>Please Enter Correct Date Or Month!</source>
-        <translation>¡Escriba un día o un mes correctos!</translation>
+        <translation>Elija una fecha válida.</translation>
     </message>
     <message>
         <source>Please Enter Correct Date Or Month !</source>
-        <translation>¡Escriba un día o un mes correctos!</translation>
+        <translation>Elija una fecha válida.</translation>
     </message>
 </context>
 <context>
@@ -1266,7 +1339,7 @@ Visite nuestro sitio web para ver la lista completa, saber qué hace cada progra
     <name>tonalmatic::ReferFriendWindow</name>
     <message>
         <source>E&amp;xit</source>
-        <translation>&amp;Salir</translation>
+        <translation>&amp;Salga</translation>
     </message>
     <message>
         <source>Refer A Friend</source>
@@ -1274,7 +1347,7 @@ Visite nuestro sitio web para ver la lista completa, saber qué hace cada progra
     </message>
     <message>
         <source>Refer A Friend &amp;Now</source>
-        <translation>Recomendar a un amigo &amp;ahora</translation>
+        <translation>Recomiende a un amigo &amp;ahora</translation>
     </message>
     <message>
         <source>Download Halvaneware</source>
@@ -1286,7 +1359,7 @@ Visite nuestro sitio web para ver la lista completa, saber qué hace cada progra
     </message>
     <message>
         <source>Tonalmatic icon</source>
-        <translation>Icono de Tonalmatic</translation>
+        <translation>Ícono de Tonalmatic</translation>
     </message>
     <message>
         <source>Ends Tonalmatic</source>
