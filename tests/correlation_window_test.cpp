@@ -106,7 +106,9 @@ TEST_F(CorrelationWindowTest, TheCalendarWindowCountsByTheChoiceAtOnce) {
     auto *window = new CorrelationWindow(calendar);
     window->show();
     chooseAndPress(window, "cmdOK");
-    EXPECT_EQ(text("lblYearDay"), QStringLiteral("Nemontemi, day 5 of 5, after the year 13 Calli"));
+    EXPECT_EQ(text("lblYearDay"),
+              QStringLiteral("Nemontemi, day 5 of 5, after the year 13 Calli (named so here; "
+                             "Calendrical Calculations names no year for them)"));
     EXPECT_TRUE(text("lblNightLord").contains(QStringLiteral("Tepeyollotl")));
     EXPECT_TRUE(text("lblMayaDay").contains(QStringLiteral("Lounsbury correlation, 584285")));
     EXPECT_TRUE(text("lblCountedBy")

@@ -236,7 +236,8 @@ const DayCase days[] = {
      "1 Coatl returns on 30 April 1522, in 260 days, then on 15 January 1523 and 2 October 1523"},
     {"a nemontemi day", "19 January 1522", "4 Cuetzpalin", "Sunday 19 January 1522 (Julian)",
      "Trecena 1 Cipactli, ruled by Tonacatecuhtli", "Lord of the Night: Centeotl, fourth of the nine",
-     "Nemontemi, day 1 of 5, after the year 3 Calli",
+     "Nemontemi, day 1 of 5, after the year 3 Calli (named so here; Calendrical Calculations "
+     "names no year for them)",
      "4 Cuetzpalin returns on 6 October 1522, in 260 days, then on 23 June 1523 and 9 March 1524"},
 };
 // clang-format on
@@ -279,6 +280,51 @@ TEST_F(DayCountWindowTest, ShowsTheTraditionalSignWithItsPictureAndPatron) {
 TEST_F(DayCountWindowTest, TheNemontemiNameNoGods) {
     DayCountWindow *window = open({1522, 1, 19});
     EXPECT_TRUE(box(window, "txtVeintena").startsWith(QStringLiteral("Nemontemi: Empty Days.\n")));
+}
+
+// Each period's text ends with where it comes from; a trecena the sources give other rulers names
+// them with their sources, in the language spoken.
+TEST_F(DayCountWindowTest, ThePeriodsNameTheirSources) {
+    struct Case {
+        Language language;
+        HistoricalDate date;
+        const char *trecenaOthers; // nullptr: the sources agree
+        const char *trecenaSources;
+    };
+    const Case cases[] = {
+        {Language::English, {2012, 12, 21}, nullptr, "Sources: Codex Borbonicus."},
+        {Language::English,
+         {2012, 11, 21},
+         "Other readings: Tonatiuh (Codex Vaticanus A (R\u00edos)) and Huitzilopochtli "
+         "(Sahag\u00fan, Florentine Codex, Book 4).",
+         "Sources: Codex Borbonicus; Codex Vaticanus A (R\u00edos); Sahag\u00fan, Florentine "
+         "Codex, Book 4."},
+        {Language::Spanish,
+         {2012, 11, 21},
+         "Otras lecturas: Tonatiuh (C\u00f3dice Vaticano A (R\u00edos)) y Huitzilopochtli "
+         "(Sahag\u00fan, C\u00f3dice Florentino, libro 4).",
+         "Fuentes: C\u00f3dice Borb\u00f3nico; C\u00f3dice Vaticano A (R\u00edos); "
+         "Sahag\u00fan, C\u00f3dice Florentino, libro 4."},
+    };
+    for (const Case &day : cases) {
+        ScopedLanguage language{day.language};
+        DayCountWindow *window = open(day.date);
+        const QStringList paragraphs = box(window, "txtTrecena").split(QStringLiteral("\n\n"));
+        EXPECT_EQ(paragraphs.last(), QString::fromUtf8(day.trecenaSources));
+        if (day.trecenaOthers)
+            EXPECT_TRUE(paragraphs.contains(QString::fromUtf8(day.trecenaOthers)))
+                << box(window, "txtTrecena").toStdString();
+        else
+            EXPECT_EQ(paragraphs.size(), 2);
+        for (const char *text : {"txtNightLord", "txtVeintena"})
+            EXPECT_TRUE(
+                box(window, text)
+                    .split(QStringLiteral("\n\n"))
+                    .last()
+                    .startsWith(day.language == Language::English ? u"Sources: " : u"Fuentes: "))
+                << text;
+        window->close();
+    }
 }
 
 // ---- The dates it takes ----
@@ -1051,7 +1097,9 @@ const SpanishDayCase spanishDays[] = {
      "1 Coatl vuelve el 30 de abril de 1522, en 260 días; luego, el 15 de enero de 1523 y el 2 de "
      "octubre de 1523"},
     {"a nemontemi day", {1522, 1, 19}, "19 de enero de 1522", "Domingo 19 de enero de 1522 (juliano)",
-     "Nemontemi, día 1 de 5, después del año 3 Calli", nullptr},
+     "Nemontemi, día 1 de 5, después del año 3 Calli (así los nombra el programa; "
+     "Calendrical Calculations no les da nombre de año)",
+     nullptr},
     {"the last day there is", {9999, 12, 31}, "31 de diciembre de 9999",
      "Viernes 31 de diciembre de 9999", nullptr,
      "5 Cipactli no vuelve antes del 31 de diciembre de 9999"},
@@ -1093,7 +1141,7 @@ TEST_F(DayCountInSpanish, CaptionsSignsAndPeriodsAreSpanish) {
     EXPECT_EQ(label(window, "lblTrecena"),
               QStringLiteral("Trecena 1 Ollin, regida por Tlazolteotl"));
     EXPECT_EQ(label(window, "lblNightLord"),
-              QStringLiteral("Señor de la Noche: Tlazolteotl, séptimo de los nueve"));
+              QStringLiteral("Señor de la Noche: Tlazolteotl, séptima de los nueve"));
     EXPECT_EQ(label(window, "lblClassicSign"),
               QStringLiteral("La ventana de lectura muestra Tochtli (Perro) para este día."));
     EXPECT_TRUE(

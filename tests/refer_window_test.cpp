@@ -431,9 +431,9 @@ TEST_F(ReferFriendInSpanish, CaptionsPlaceholdersAndNamesAreSpanish) {
               QStringLiteral("Recomiende a un amigo"));
     EXPECT_EQ(window->findChild<QGroupBox *>("Frame6")->title(),
               QStringLiteral("Descargue Halvaneware"));
-    EXPECT_EQ(window->findChild<QPushButton *>("cmdClose")->text(), QStringLiteral("&Salga"));
+    EXPECT_EQ(window->findChild<QPushButton *>("cmdClose")->text(), QStringLiteral("&Salir"));
     EXPECT_EQ(window->findChild<QPushButton *>("cmdSubmit")->text(),
-              QStringLiteral("Recomiende a un amigo &ahora"));
+              QStringLiteral("Recomendar a un amigo &ahora"));
     EXPECT_EQ(window->findChild<QLabel *>("lblGoToHome")->text(),
               QStringLiteral("Visite Halvaneware aquí"));
     EXPECT_EQ(window->findChild<QCheckBox *>("Check1")->text(),
@@ -450,7 +450,7 @@ TEST_F(ReferFriendInSpanish, CaptionsPlaceholdersAndNamesAreSpanish) {
     EXPECT_EQ(box<QPlainTextEdit>(window, "txtMessage")->toPlainText(),
               QStringLiteral("Su mensaje\n"));
 
-    EXPECT_EQ(accessibleName(window->findChild<QWidget *>("cmdClose")), QStringLiteral("Salga"));
+    EXPECT_EQ(accessibleName(window->findChild<QWidget *>("cmdClose")), QStringLiteral("Salir"));
     EXPECT_EQ(accessibleDescription(window->findChild<QWidget *>("cmdClose")),
               QStringLiteral("Cierra Tonalmatic"));
     type(window, "txtFriendEmail", QStringLiteral("ana@example.org"));

@@ -244,16 +244,23 @@ void addCaptioned(QVBoxLayout *texts, QLabel *caption, QPlainTextEdit *text, int
     texts->addWidget(text, stretch);
 }
 
-const std::array<const char *, LordOfNightCount> LordOrdinals = {
-    QT_TRANSLATE_NOOP("tonalmatic::DayCountWindow", "first"),
-    QT_TRANSLATE_NOOP("tonalmatic::DayCountWindow", "second"),
-    QT_TRANSLATE_NOOP("tonalmatic::DayCountWindow", "third"),
-    QT_TRANSLATE_NOOP("tonalmatic::DayCountWindow", "fourth"),
-    QT_TRANSLATE_NOOP("tonalmatic::DayCountWindow", "fifth"),
-    QT_TRANSLATE_NOOP("tonalmatic::DayCountWindow", "sixth"),
-    QT_TRANSLATE_NOOP("tonalmatic::DayCountWindow", "seventh"),
-    QT_TRANSLATE_NOOP("tonalmatic::DayCountWindow", "eighth"),
-    QT_TRANSLATE_NOOP("tonalmatic::DayCountWindow", "ninth")};
+// The place of each Lord among the nine. Chalchiuhtlicue and Tlazolteotl are goddesses, so their
+// ordinals carry a note of their own: a language that inflects ordinals makes them agree.
+struct Ordinal {
+    const char *word;
+    const char *note;
+};
+const std::array<Ordinal, LordOfNightCount> LordOrdinals = {{
+    QT_TRANSLATE_NOOP3("tonalmatic::DayCountWindow", "first", "of a god"),
+    QT_TRANSLATE_NOOP3("tonalmatic::DayCountWindow", "second", "of a god"),
+    QT_TRANSLATE_NOOP3("tonalmatic::DayCountWindow", "third", "of a god"),
+    QT_TRANSLATE_NOOP3("tonalmatic::DayCountWindow", "fourth", "of a god"),
+    QT_TRANSLATE_NOOP3("tonalmatic::DayCountWindow", "fifth", "of a god"),
+    QT_TRANSLATE_NOOP3("tonalmatic::DayCountWindow", "sixth", "of a goddess"),
+    QT_TRANSLATE_NOOP3("tonalmatic::DayCountWindow", "seventh", "of a goddess"),
+    QT_TRANSLATE_NOOP3("tonalmatic::DayCountWindow", "eighth", "of a god"),
+    QT_TRANSLATE_NOOP3("tonalmatic::DayCountWindow", "ninth", "of a god"),
+}};
 
 QString dateFormats() {
     return DayCountWindow::tr("Type a date as 21 December 2012 or as 2012-12-21, or a day of the "
@@ -472,7 +479,10 @@ QString yearDayText(const DayInCount &day) {
     const QString bearer =
         QStringLiteral("%1 %2").arg(day.yearNumber).arg(daySignName(day.yearSign));
     if (day.veintena == NemontemiIndex)
-        return DayCountWindow::tr("Nemontemi, day %1 of %2, after the year %3")
+        // Calendrical Calculations leaves the nemontemi without a year name; the program gives
+        // them the name of the year they follow, and says so where it does.
+        return DayCountWindow::tr("Nemontemi, day %1 of %2, after the year %3 (named so here; "
+                                  "Calendrical Calculations names no year for them)")
             .arg(day.dayOfVeintena)
             .arg(NemontemiDays)
             .arg(bearer);
@@ -482,12 +492,30 @@ QString yearDayText(const DayInCount &day) {
         .arg(row.name, row.festival, bearer);
 }
 
+QString sourcesLine(const QString &sources) {
+    return QStringLiteral("\n\n") + DayCountWindow::tr("Sources: %1").arg(sources);
+}
+
 QString veintenaText(const DayInCount &day) {
     const VeintenaRow &row = VeintenaCatalogue()[day.veintena];
     QString text = row.name + QStringLiteral(": ") + row.festival + QLatin1Char('.');
     if (!row.gods.isEmpty())
         text += QLatin1Char(' ') + DayCountWindow::tr("Honoured: %1.").arg(row.gods);
-    return text + QStringLiteral("\n\n") + row.text;
+    return text + QStringLiteral("\n\n") + row.text + sourcesLine(veintenaSources());
+}
+
+QString trecenaText(const TrecenaRow &trecena) {
+    QString text = trecena.text;
+    if (!trecena.godAlternatives.isEmpty()) {
+        QStringList others;
+        for (const PatronReading &other : trecena.godAlternatives)
+            others << DayCountWindow::tr("%1 (%2)", "a god and the source that gives him")
+                          .arg(other.god, other.source);
+        text +=
+            QStringLiteral("\n\n") + DayCountWindow::tr("Other readings: %1.")
+                                         .arg(QLocale(localeSpoken()).createSeparatedList(others));
+    }
+    return text + sourcesLine(trecenaSources(trecena));
 }
 
 Reading readingOf(const DayInCount &day, DaySignTable table) {
@@ -844,11 +872,12 @@ void DayCountWindow::showMayaDay(qint64 fixed) {
 void DayCountWindow::showPeriods(const DayInCount &day) {
     const TrecenaRow &trecena = TrecenaCatalogue()[day.trecena];
     m_controls.trecena->setText(tr("Trecena %1, ruled by %2").arg(trecena.firstDay, trecena.god));
-    showText(m_controls.trecenaText, trecena.text);
+    showText(m_controls.trecenaText, trecenaText(trecena));
     const NightLordRow &lord = NightLordCatalogue()[day.lordOfNight];
     m_controls.nightLord->setText(tr("Lord of the Night: %1, %2 of the nine")
-                                      .arg(lord.name, tr(LordOrdinals[day.lordOfNight])));
-    showText(m_controls.nightLordText, lord.text);
+                                      .arg(lord.name, tr(LordOrdinals[day.lordOfNight].word,
+                                                         LordOrdinals[day.lordOfNight].note)));
+    showText(m_controls.nightLordText, lord.text + sourcesLine(nightLordSources()));
     m_controls.yearDay->setText(yearDayText(day));
     showText(m_controls.veintenaText, veintenaText(day));
 }

@@ -166,7 +166,7 @@
     <name>DaySigns</name>
     <message>
         <source>Witty and demonstrative</source>
-        <translation>Ingenioso y efusivo</translation>
+        <translation>Ingenio y efusividad</translation>
     </message>
     <message>
         <source>Aligator</source>
@@ -174,7 +174,7 @@
     </message>
     <message>
         <source>Careful and useful</source>
-        <translation>Cuidadoso y útil</translation>
+        <translation>Esmero y utilidad</translation>
     </message>
     <message>
         <source>Wind</source>
@@ -182,7 +182,7 @@
     </message>
     <message>
         <source>Crusading and wise</source>
-        <translation>Luchador y sabio</translation>
+        <translation>Lucha y sabiduría</translation>
     </message>
     <message>
         <source>House</source>
@@ -190,7 +190,7 @@
     </message>
     <message>
         <source>Introvert and intelligent</source>
-        <translation>Introvertido e inteligente</translation>
+        <translation>Introversión e inteligencia</translation>
     </message>
     <message>
         <source>Lizard</source>
@@ -198,7 +198,7 @@
     </message>
     <message>
         <source>Free and independent</source>
-        <translation>Libre e independiente</translation>
+        <translation>Libertad e independencia</translation>
     </message>
     <message>
         <source>Serpent</source>
@@ -206,7 +206,7 @@
     </message>
     <message>
         <source>Knowledgeable and authoritative</source>
-        <translation>Conocedor y con autoridad</translation>
+        <translation>Saber y autoridad</translation>
     </message>
     <message>
         <source>Death</source>
@@ -214,7 +214,7 @@
     </message>
     <message>
         <source>Practical and intellectual</source>
-        <translation>Práctico e intelectual</translation>
+        <translation>Sentido práctico e intelecto</translation>
     </message>
     <message>
         <source>Deer</source>
@@ -222,7 +222,7 @@
     </message>
     <message>
         <source>Romantic and self sufficient</source>
-        <translation>Romántico y autosuficiente</translation>
+        <translation>Romanticismo y autosuficiencia</translation>
     </message>
     <message>
         <source>Rabbit</source>
@@ -230,7 +230,7 @@
     </message>
     <message>
         <source>Healing and helpful</source>
-        <translation>Sanador y servicial</translation>
+        <translation>Sanación y servicio</translation>
     </message>
     <message>
         <source>Water</source>
@@ -238,7 +238,7 @@
     </message>
     <message>
         <source>Affectionate and creative</source>
-        <translation>Cariñoso y creativo</translation>
+        <translation>Cariño y creatividad</translation>
     </message>
     <message>
         <source>Dog</source>
@@ -246,7 +246,7 @@
     </message>
     <message>
         <source>Protective and dominating</source>
-        <translation>Protector y dominante</translation>
+        <translation>Protección y dominio</translation>
     </message>
     <message>
         <source>Monkey</source>
@@ -254,7 +254,7 @@
     </message>
     <message>
         <source>Clever, lively, and multifaceted</source>
-        <translation>Listo, vivaz y polifacético</translation>
+        <translation>Astucia, vivacidad y versatilidad</translation>
     </message>
     <message>
         <source>Grass</source>
@@ -262,7 +262,7 @@
     </message>
     <message>
         <source>Conservative and thoughtful</source>
-        <translation>Conservador y reflexivo</translation>
+        <translation>Prudencia y reflexión</translation>
     </message>
     <message>
         <source>Reed</source>
@@ -270,7 +270,7 @@
     </message>
     <message>
         <source>Sexual, dynamic and energetic</source>
-        <translation>Sexual, dinámico y enérgico</translation>
+        <translation>Sensualidad, dinamismo y energía</translation>
     </message>
     <message>
         <source>Ocelot</source>
@@ -278,7 +278,7 @@
     </message>
     <message>
         <source>Forceful, powerful and charismatic</source>
-        <translation>Firme, poderoso y carismático</translation>
+        <translation>Firmeza, poder y carisma</translation>
     </message>
     <message>
         <source>Eagle</source>
@@ -286,7 +286,7 @@
     </message>
     <message>
         <source>Helpful and sacrificing</source>
-        <translation>Servicial y abnegado</translation>
+        <translation>Servicio y abnegación</translation>
     </message>
     <message>
         <source>Vulture</source>
@@ -294,7 +294,7 @@
     </message>
     <message>
         <source>Nomadic and cooperative</source>
-        <translation>Nómada y cooperativo</translation>
+        <translation>Espíritu nómada y cooperación</translation>
     </message>
     <message>
         <source>Earthquake</source>
@@ -302,7 +302,7 @@
     </message>
     <message>
         <source>Witty and jolly</source>
-        <translation>Ingenioso y alegre</translation>
+        <translation>Ingenio y alegría</translation>
     </message>
     <message>
         <source>Knife</source>
@@ -310,7 +310,7 @@
     </message>
     <message>
         <source>Emotional and imaginative</source>
-        <translation>Emotivo e imaginativo</translation>
+        <translation>Emotividad e imaginación</translation>
     </message>
     <message>
         <source>Rain</source>
@@ -318,7 +318,7 @@
     </message>
     <message>
         <source>Helpful and loyal</source>
-        <translation>Servicial y leal</translation>
+        <translation>Servicio y lealtad</translation>
     </message>
     <message>
         <source>Flower</source>
@@ -1159,43 +1159,65 @@ Visite nuestro sitio web para ver la lista completa, saber qué hace cada progra
     </message>
     <message>
         <source>first</source>
+        <comment>of a god</comment>
         <translation>primero</translation>
     </message>
     <message>
         <source>second</source>
+        <comment>of a god</comment>
         <translation>segundo</translation>
     </message>
     <message>
         <source>third</source>
+        <comment>of a god</comment>
         <translation>tercero</translation>
     </message>
     <message>
         <source>fourth</source>
+        <comment>of a god</comment>
         <translation>cuarto</translation>
     </message>
     <message>
         <source>fifth</source>
+        <comment>of a god</comment>
         <translation>quinto</translation>
     </message>
     <message>
         <source>sixth</source>
-        <translation>sexto</translation>
+        <comment>of a goddess</comment>
+        <translation>sexta</translation>
     </message>
     <message>
         <source>seventh</source>
-        <translation>séptimo</translation>
+        <comment>of a goddess</comment>
+        <translation>séptima</translation>
     </message>
     <message>
         <source>eighth</source>
+        <comment>of a god</comment>
         <translation>octavo</translation>
     </message>
     <message>
         <source>ninth</source>
+        <comment>of a god</comment>
         <translation>noveno</translation>
     </message>
     <message>
-        <source>Nemontemi, day %1 of %2, after the year %3</source>
-        <translation>Nemontemi, día %1 de %2, después del año %3</translation>
+        <source>Nemontemi, day %1 of %2, after the year %3 (named so here; Calendrical Calculations names no year for them)</source>
+        <translation>Nemontemi, día %1 de %2, después del año %3 (así los nombra el programa; Calendrical Calculations no les da nombre de año)</translation>
+    </message>
+    <message>
+        <source>Sources: %1</source>
+        <translation>Fuentes: %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a god and the source that gives him</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Other readings: %1.</source>
+        <translation>Otras lecturas: %1.</translation>
     </message>
 </context>
 <context>
@@ -1339,7 +1361,7 @@ Visite nuestro sitio web para ver la lista completa, saber qué hace cada progra
     <name>tonalmatic::ReferFriendWindow</name>
     <message>
         <source>E&amp;xit</source>
-        <translation>&amp;Salga</translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>Refer A Friend</source>
@@ -1347,7 +1369,7 @@ Visite nuestro sitio web para ver la lista completa, saber qué hace cada progra
     </message>
     <message>
         <source>Refer A Friend &amp;Now</source>
-        <translation>Recomiende a un amigo &amp;ahora</translation>
+        <translation>Recomendar a un amigo &amp;ahora</translation>
     </message>
     <message>
         <source>Download Halvaneware</source>
