@@ -342,6 +342,7 @@ const FormatCase formats[] = {
     {"any case and spacing", "  21   december  2012 ", "21 December 2012", "4 Xochitl"},
     {"month first", "December 21, 2012", "21 December 2012", "4 Xochitl"},
     {"ISO", "2012-12-21", "21 December 2012", "4 Xochitl"},
+    {"in numbers, month first as in English", "12/21/2012", "21 December 2012", "4 Xochitl"},
     {"the first day there is", "0001-01-01", "1 January 1", nullptr},
     {"the last day there is", "9999-12-31", "31 December 9999", nullptr},
     {"the last Julian day", "4 October 1582", "4 October 1582", nullptr},
@@ -376,9 +377,9 @@ const RefusedCase refusals[] = {
     {"year 0", "0000-01-01", "The year 0 is outside 1 to 9999"},
     {"year 10000", "1 January 10000", "The year 10000 is outside 1 to 9999"},
     {"no month 13", "2013-13-01", "There is no month 13"},
-    {"unreadable", "next Tuesday", "21 December 2012 or as 2012-12-21"},
-    {"unknown month", "21 Foo 2012", "21 December 2012 or as 2012-12-21"},
-    {"empty", "", "21 December 2012 or as 2012-12-21"},
+    {"unreadable", "next Tuesday", "as 12/21/2012 or as 2012-12-21"},
+    {"unknown month", "21 Foo 2012", "as 12/21/2012 or as 2012-12-21"},
+    {"empty", "", "as 12/21/2012 or as 2012-12-21"},
 };
 
 class RefusedDate : public DayCountWindowTest, public testing::WithParamInterface<RefusedCase> {};
@@ -489,8 +490,8 @@ TEST_F(DayCountWindowTest, FindsTheNextDateOfADayOfTheCount) {
     for (const char *wrong : {"14 Xochitl", "0 Cipactli", "1 Flower", "Xochitl"}) {
         type(window, QString::fromLatin1(wrong));
         EXPECT_EQ(label(window, "lblDateProblem"),
-                  QStringLiteral("Type a date as 21 December 2012 or as 2012-12-21, or a day of "
-                                 "the count as 1 Xochitl."))
+                  QStringLiteral("Type a date as 21 December 2012, as 12/21/2012 or as "
+                                 "2012-12-21, or a day of the count as 1 Xochitl."))
             << wrong;
         EXPECT_EQ(window->shownDay(), fixedFromHistorical(WinterSolstice2012)) << wrong;
     }
@@ -1165,15 +1166,18 @@ TEST_F(DayCountInSpanish, CaptionsSignsAndPeriodsAreSpanish) {
 TEST_F(DayCountInSpanish, ReadsSpanishDatesAndExplainsInSpanish) {
     DayCountWindow *window = open({2000, 1, 1});
     for (const char *typed : {"21 de diciembre de 2012", "21 dic 2012", "diciembre 21, 2012",
-                              "21 December 2012", "2012-12-21"}) {
+                              "21 December 2012", "2012-12-21", "21/12/2012"}) {
         type(window, QString::fromUtf8(typed));
         EXPECT_EQ(dateBox(window)->text(), QStringLiteral("21 de diciembre de 2012")) << typed;
         EXPECT_EQ(label(window, "lblDay"), QStringLiteral("4 Xochitl")) << typed;
     }
     type(window, QStringLiteral("21 de foo de 2012"));
     EXPECT_EQ(label(window, "lblDateProblem"),
-              QStringLiteral("Escriba una fecha como 21 de diciembre de 2012 o como 2012-12-21, o "
-                             "un día de la cuenta como 1 Xochitl."));
+              QStringLiteral("Escriba una fecha como 21 de diciembre de 2012, como 21/12/2012 o "
+                             "como 2012-12-21, o un día de la cuenta como 1 Xochitl."));
+    // In Spanish the day comes first: 12/21/2012 has no month 21.
+    type(window, QStringLiteral("12/21/2012"));
+    EXPECT_FALSE(label(window, "lblDateProblem").isEmpty());
 
     window->showDay(fixedFromHistorical({9999, 12, 31}) + 1);
     EXPECT_EQ(label(window, "lblDateProblem"),

@@ -262,9 +262,26 @@ const std::array<Ordinal, LordOfNightCount> LordOrdinals = {{
     QT_TRANSLATE_NOOP3("tonalmatic::DayCountWindow", "ninth", "of a god"),
 }};
 
+// Whether the language writes a date in numbers day first (Spanish 21/12/2012) or month first
+// (American English 12/21/2012), as Qt's locale data has it.
+bool dayBeforeMonth() {
+    const QString format = localeSpoken().dateFormat(QLocale::ShortFormat);
+    return format.indexOf(u'd') < format.indexOf(u'M');
+}
+
+// A date in numbers in the order of the language, its year in full.
+QString numericDateText(const HistoricalDate &date) {
+    const QString day = QString::number(date.day);
+    const QString month = QString::number(date.month);
+    const bool dayFirst = dayBeforeMonth();
+    return QStringLiteral("%1/%2/%3")
+        .arg(dayFirst ? day : month, dayFirst ? month : day, QString::number(date.year));
+}
+
 QString dateFormats() {
-    return DayCountWindow::tr("Type a date as 21 December 2012 or as 2012-12-21, or a day of the "
-                              "count as 1 Xochitl.");
+    return DayCountWindow::tr("Type a date as 21 December 2012, as %1 or as 2012-12-21, or a day "
+                              "of the count as 1 Xochitl.")
+        .arg(numericDateText({2012, 12, 21}));
 }
 
 qint64 firstDay() {
@@ -391,10 +408,12 @@ QString withoutJoiningWords(const QString &text) {
 }
 
 // A date as a person types it: day, month name and year ("21 December 2012", "21 Dec 2012"),
-// month name, day and year ("December 21, 2012") or ISO ("2012-12-21"). Nothing when it is
+// month name, day and year ("December 21, 2012"), in numbers in the language's order
+// ("21/12/2012" in Spanish, "12/21/2012" in English) or ISO ("2012-12-21"). Nothing when it is
 // none of these; a date that reads but never was is for checkHistoricalDate to name.
 std::optional<HistoricalDate> readDate(const QString &typed) {
     static const QRegularExpression iso(QStringLiteral("^(\\d{1,5})-(\\d{1,2})-(\\d{1,2})$"));
+    static const QRegularExpression numeric(QStringLiteral("^(\\d{1,2})/(\\d{1,2})/(\\d{1,5})$"));
     static const QRegularExpression dayFirst(
         QStringLiteral("^(\\d{1,2})\\.?\\s+([A-Za-z]+)\\.?,?\\s+(\\d{1,5})$"));
     static const QRegularExpression monthFirst(
@@ -403,6 +422,11 @@ std::optional<HistoricalDate> readDate(const QString &typed) {
     if (const QRegularExpressionMatch match = iso.match(text); match.hasMatch())
         return HistoricalDate{match.captured(1).toInt(), match.captured(2).toInt(),
                               match.captured(3).toInt()};
+    if (const QRegularExpressionMatch match = numeric.match(text); match.hasMatch()) {
+        const bool dayFirst = dayBeforeMonth();
+        return HistoricalDate{match.captured(3).toInt(), match.captured(dayFirst ? 2 : 1).toInt(),
+                              match.captured(dayFirst ? 1 : 2).toInt()};
+    }
     const auto named = [](const QString &day, const QString &month,
                           const QString &year) -> std::optional<HistoricalDate> {
         const std::optional<int> number = monthOfName(month);

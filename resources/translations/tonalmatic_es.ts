@@ -1118,8 +1118,8 @@ Visite nuestro sitio web para ver la lista completa, saber qué hace cada progra
         <translation>%1, el mismo día de la cuenta que hoy</translation>
     </message>
     <message>
-        <source>Type a date as 21 December 2012 or as 2012-12-21, or a day of the count as 1 Xochitl.</source>
-        <translation>Escriba una fecha como 21 de diciembre de 2012 o como 2012-12-21, o un día de la cuenta como 1 Xochitl.</translation>
+        <source>Type a date as 21 December 2012, as %1 or as 2012-12-21, or a day of the count as 1 Xochitl.</source>
+        <translation>Escriba una fecha como 21 de diciembre de 2012, como %1 o como 2012-12-21, o un día de la cuenta como 1 Xochitl.</translation>
     </message>
     <message>
         <source>Any date from the year 1 to 9999, as 21 December 2012 or 2012-12-21; Julian before 15 October 1582. Or a day of the count, as 1 Xochitl, for the next date it falls on. Enter shows it.</source>
