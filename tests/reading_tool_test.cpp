@@ -615,7 +615,7 @@ TEST(ReadingTool, SpanishGivesSpanishTextsUnderTheSameKeys) {
     EXPECT_EQ(es.keys(), en.keys());
     // The classic table's own meaning of the day, "Dog", in Spanish.
     EXPECT_EQ(es.value("DaySignEnglish").toString(), QStringLiteral("Perro"));
-    EXPECT_EQ(es.value("DaySignKeywords").toString(), QStringLiteral("Cariñoso y creativo"));
+    EXPECT_EQ(es.value("DaySignKeywords").toString(), QStringLiteral("Cariño y creatividad"));
     EXPECT_TRUE(es.value("DaySignDescription").toString().contains(QStringLiteral("azteca")))
         << es.value("DaySignDescription").toString().toStdString();
     for (const char *text : {"DayNoDescription", "DaySignDescription", "DaySignGodDescription"})
