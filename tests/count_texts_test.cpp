@@ -3,6 +3,7 @@
 #include "engine/language.h"
 
 #include "tests/support/case_names.h"
+#include "tests/support/catalogue_language.h"
 #include "tests/support/sentences.h"
 
 #include <QRegularExpression>
@@ -239,15 +240,6 @@ TEST(CountTexts, NoSentenceIsSaidTwice) {
 } // namespace
 
 namespace {
-
-// The catalogues as they read in `language`, the catalogues' language left as it was.
-template <typename Rows> Rows readIn(Language language, const Rows &(*catalogue)()) {
-    const Language before = textLanguage();
-    setTextLanguage(language);
-    Rows rows = catalogue();
-    setTextLanguage(before);
-    return rows;
-}
 
 constexpr std::array<Language, 2> bothLanguages = {Language::English, Language::Spanish};
 

@@ -2,6 +2,7 @@
 #include "engine/countcatalogues.h"
 #include "engine/language.h"
 
+#include "tests/support/catalogue_language.h"
 #include "tests/support/sentences.h"
 
 #include <QRegularExpression>
@@ -36,15 +37,6 @@ constexpr int DescriptionShortest = 300;
 constexpr int DescriptionLongest = 950;
 constexpr int CountTextShortest = 200;
 constexpr int CountTextLongest = 560;
-
-// The catalogues as they read in `language`, the catalogues' language left as it was.
-template <typename Rows> Rows readIn(Language language, const Rows &(*catalogue)()) {
-    const Language before = textLanguage();
-    setTextLanguage(language);
-    Rows rows = catalogue();
-    setTextLanguage(before);
-    return rows;
-}
 
 // The name a sign or god goes by in the standard spelling of the traditional table, found by its
 // picture; a god only the day numbers have goes by its picture's key.

@@ -341,13 +341,20 @@ def leave_through_exit_button(desktop, program):
     assert status == 0, f"the program ended with status {status}"
 
 
-def choose_file(desktop, program, path, step):
-    """Types the path into the file dialog that just opened and accepts it."""
+def file_dialog(program):
+    """The file dialog that just opened, found by its Cancel button in the program's language,
+    with the screen reader that found it."""
     reader = sr()
     cancel = speech(program).qt("Cancel")
     dialog = wait_for(lambda: next((w for w in reader.windows(program.pid)
                                     if reader.find(w, role_name="push button", called=cancel)),
                                    None), f'the file dialog, with its button "{cancel}"')
+    return reader, dialog
+
+
+def choose_file(desktop, program, path, step):
+    """Types the path into the file dialog that just opened and accepts it."""
+    reader, dialog = file_dialog(program)
     file_name = reader.get(dialog, role_name="text")
     wait_for(lambda: reader.has_state(file_name, reader.pyatspi.STATE_FOCUSED),
              "the keyboard focus in the file name box")
@@ -1023,11 +1030,7 @@ def text_width(text):
 def assert_file_dialog_speaks_mexican_spanish(desktop, program, folder, step):
     """Once the file dialog shows `folder`: every word it shows is Spanish as Mexico has it,
     and no label, button or column header is too narrow for its word."""
-    reader = sr()
-    cancel = speech(program).qt("Cancel")
-    dialog = wait_for(lambda: next((w for w in reader.windows(program.pid)
-                                    if reader.find(w, role_name="push button", called=cancel)),
-                                   None), f'the file dialog, with its button "{cancel}"')
+    reader, dialog = file_dialog(program)
     look_in = reader.get(dialog, role_name="combo box")
     file_name = reader.get(dialog, role_name="text")
     wait_for(lambda: reader.has_state(file_name, reader.pyatspi.STATE_FOCUSED),
@@ -1061,6 +1064,7 @@ def assert_file_dialog_speaks_mexican_spanish(desktop, program, folder, step):
         if needed is not None and extents.width < needed * 0.95:
             cut.append(f"{role} {name!r}: {extents.width} px for about {needed}")
     assert not cut, f"cut in the file dialog: {cut}"
+    cancel = speech(program).qt("Cancel")
     desktop.click_at(*reader.centre(reader.get(dialog, role_name="push button", called=cancel)))
     wait_for(lambda: not any(reader.find(w, role_name="push button", called=cancel)
                              for w in reader.windows(program.pid)), "the file dialog to close")
