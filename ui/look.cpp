@@ -32,13 +32,20 @@ const QStringList WindowFamilySubstitutes = {QStringLiteral("DejaVu Sans"),
 
 // The face the windows get, named outright: told a family that is not installed, Qt first
 // searches for it and for fonts like it, and only then tries the substitutes, to end on the same
-// face; that search was a thirtieth of all the work of start-up.
+// face; that search was a thirtieth of all the work of start-up. The names are looked up in the
+// list of installed families, not with QFontDatabase::hasFamily, which first has fontconfig
+// resolve the name as an alias: for a missing family, as Verdana is on most free desktops, that
+// was a third of the work of start-up.
 QString installedWindowFamily() {
-    if (QFontDatabase::hasFamily(WindowFamily))
+    const QStringList installedFamilies = QFontDatabase::families();
+    const auto installed = [&](const QString &family) {
+        return installedFamilies.contains(family, Qt::CaseInsensitive);
+    };
+    if (installed(WindowFamily))
         return WindowFamily;
-    const auto installed = std::find_if(WindowFamilySubstitutes.begin(),
-                                        WindowFamilySubstitutes.end(), QFontDatabase::hasFamily);
-    return installed != WindowFamilySubstitutes.end() ? *installed : WindowFamily;
+    const auto substitute =
+        std::find_if(WindowFamilySubstitutes.begin(), WindowFamilySubstitutes.end(), installed);
+    return substitute != WindowFamilySubstitutes.end() ? *substitute : WindowFamily;
 }
 
 QFont windowFont() {
