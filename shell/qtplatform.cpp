@@ -1,8 +1,8 @@
 #include "shell/platform.h"
 
 #include "shell/clock.h"
-#include "shell/cupsprinting.h"
 #include "shell/onlycopylock.h"
+#include "shell/printingmodule.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -114,7 +114,7 @@ class QtPlatform final : public Platform {
     // Not through Qt's own print engine: it drops the print system's answer, so a refused job
     // would look printed, and it waits on the print system on the GUI thread.
     PrintResult printDocument(QWidget *parent, const QTextDocument &document) override {
-        return printOnDefaultDestination(parent, document);
+        return printThroughModule(parent, document);
     }
 
     bool holdsOurText(ClipboardPlace place) override {
@@ -198,15 +198,6 @@ QtPlatform realPlatform;
 Platform *current = &realPlatform;
 
 } // namespace
-
-void printWholeDocument(const QTextDocument &document, QPagedPaintDevice &pages) {
-    // Laid out on the device's own pages: a document that already has pages prints as it is,
-    // where one without would get page numbers and margins added.
-    const std::unique_ptr<QTextDocument> laidOut(document.clone());
-    laidOut->documentLayout()->setPaintDevice(&pages);
-    laidOut->setPageSize(pages.pageLayout().paintRectPixels(pages.logicalDpiX()).size());
-    laidOut->print(&pages);
-}
 
 Platform &platform() {
     return *current;

@@ -84,6 +84,7 @@ TEST_F(DebianPackageTest, PutsEveryFileInItsStandardPlace) {
     const std::vector<std::string> expected = {
         "usr/bin/tonalmatic",
         "usr/bin/tonalmatic-reading",
+        "usr/lib/tonalmatic/libtonalmatic_printing.so", // loaded at the first print
         "usr/share/man/man1/tonalmatic-reading.1.gz",
         "usr/share/applications/tonalmatic.desktop",
         std::string("usr/share/metainfo/") + APP_ID + ".metainfo.xml",

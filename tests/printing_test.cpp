@@ -2,6 +2,7 @@
 // is not running, and a temporary folder that takes no files. The windows must keep drawing
 // throughout, every wait must end, and each failure must say its own cause.
 #include "shell/cupsprinting.h"
+#include "shell/printingmodule.h"
 #include "tests/support/files.h"
 
 #include <QDir>
@@ -231,6 +232,22 @@ TEST(Printing, TheTemporaryPdfHoldsTheWholeDocument) {
     QFile written(pdf.file->fileName());
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_TRUE(written.read(5).startsWith("%PDF-"));
+}
+
+} // namespace
+} // namespace tonalmatic
+
+namespace tonalmatic {
+namespace {
+
+// The test program has no printing module beside it nor where the package puts one: printing
+// then fails as a print system out of reach, and says why, rather than ending the program.
+TEST(Printing, AMissingPrintingModuleIsNamedAsTheReason) {
+    QTextDocument document(QStringLiteral("A reading"));
+    const PrintResult result = printThroughModule(nullptr, document);
+    EXPECT_EQ(result.outcome, PrintOutcome::Unreachable);
+    EXPECT_TRUE(result.reason.contains(QStringLiteral("libtonalmatic_printing.so")))
+        << result.reason.toStdString();
 }
 
 } // namespace
