@@ -151,6 +151,12 @@ QPixmap loadPicture(const QString &resourcePath, qreal devicePixelRatio) {
 }
 
 QPixmap loadPictureToFit(const QString &resourcePath, QSize size, qreal devicePixelRatio) {
+    QPixmap picture = QPixmap::fromImage(readPictureToFit(resourcePath, size, devicePixelRatio));
+    picture.setDevicePixelRatio(devicePixelRatio);
+    return picture;
+}
+
+QImage readPictureToFit(const QString &resourcePath, QSize size, qreal devicePixelRatio) {
     const QSize wanted = size * devicePixelRatio;
     QImageReader reader(resourcePath, QFileInfo(resourcePath).suffix().toLatin1());
     reader.setAutoDetectImageFormat(false);
@@ -164,7 +170,7 @@ QPixmap loadPictureToFit(const QString &resourcePath, QSize size, qreal devicePi
         }
     }
     reader.setScaledSize(reader.size().scaled(wanted, Qt::KeepAspectRatio));
-    QPixmap picture = QPixmap::fromImage(reader.read());
+    QImage picture = reader.read();
     picture.setDevicePixelRatio(devicePixelRatio);
     return picture;
 }

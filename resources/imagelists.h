@@ -6,6 +6,7 @@
 // are those of resources/pictures/pictures.txt, in its order.
 
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 
@@ -38,6 +39,8 @@ QPixmap loadPicture(const QString &resourcePath, qreal devicePixelRatio);
 // decoded straight to that size from the smaller rendering that is large enough: a small picture
 // costs a fraction of decoding a large one whole.
 QPixmap loadPictureToFit(const QString &resourcePath, QSize size, qreal devicePixelRatio);
+// The same as an image, which, unlike a pixmap, may be read on any thread.
+QImage readPictureToFit(const QString &resourcePath, QSize size, qreal devicePixelRatio);
 
 // The picture at `resourcePath`, read as the format its suffix names and nothing else.
 QPixmap readPicture(const QString &resourcePath);

@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSemaphore>
+#include <QThreadPool>
 
 #include <cmath>
 
@@ -153,9 +155,21 @@ const std::vector<QPixmap> &CountGrid::signPictures() {
     if (m_scaledPictures.size() == size_t(m_picturePaths.size()) && m_scaledFor == size &&
         m_scaledRatio == ratio)
         return m_scaledPictures;
+    // Decoded on every core at once: read one after another, the twenty pictures were a seventh
+    // of the work before the calendar window's first pixels. Only the pixmaps must be made here.
+    std::vector<QImage> images(m_picturePaths.size());
+    QSemaphore decoded;
+    for (std::size_t index = 0; index < images.size(); ++index)
+        QThreadPool::globalInstance()->start([&, index] {
+            images[index] = readPictureToFit(m_picturePaths[qsizetype(index)], size, ratio);
+            decoded.release();
+        });
+    decoded.acquire(int(images.size()));
     m_scaledPictures.clear();
-    for (const QString &path : m_picturePaths) {
-        m_scaledPictures.push_back(loadPictureToFit(path, size, ratio));
+    for (const QImage &image : images) {
+        QPixmap picture = QPixmap::fromImage(image);
+        picture.setDevicePixelRatio(ratio);
+        m_scaledPictures.push_back(picture);
     }
     m_scaledFor = size;
     m_scaledRatio = ratio;
