@@ -26,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 
 #include <functional>
 #include <optional>
@@ -563,6 +564,27 @@ TEST_P(GridKey, MovesTheDayAndTheMark) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DayCount, GridKey, testing::ValuesIn(gridKeys), NamedAfterWhat());
+
+// A move repaints only the cells it leaves and reaches: what the screen then holds must be what a
+// whole new drawing of the count gives, the mark gone from the old day and on the new one.
+TEST_F(DayCountWindowTest, AMoveLeavesTheCountAsAFreshDrawingWould) {
+    DayCountWindow *window = open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    CountGrid *count = grid(window);
+    const QRect place(count->mapTo(window, QPoint(0, 0)), count->size());
+    const auto onScreen = [&] {
+        QCoreApplication::processEvents();
+        return window->screen()->grabWindow(window->winId()).toImage().copy(place);
+    };
+    const QImage before = onScreen();
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_PageDown, Qt::Key_Left}) {
+        QTest::keyClick(count, key);
+        const QImage moved = onScreen();
+        EXPECT_NE(moved, before) << key;
+        count->repaint();
+        EXPECT_EQ(moved, onScreen()) << key;
+    }
+}
 
 TEST_F(DayCountWindowTest, TheGridLaysTheCountOutInColumnsOfTwentyDays) {
     CountGrid *count = grid(open());

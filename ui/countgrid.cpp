@@ -7,10 +7,12 @@
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QSemaphore>
 #include <QThreadPool>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tonalmatic {
@@ -81,11 +83,15 @@ void CountGrid::setSignNames(const QStringList &names) {
 void CountGrid::setDays(int shownPosition, int todayPosition, const QString &spokenName,
                         DayNamer nameOf) {
     const int shownBefore = m_shown;
+    const int todayBefore = m_today;
     m_shown = shownPosition;
     m_today = todayPosition;
     m_nameOf = std::move(nameOf);
     setAccessibleName(spokenName);
-    update();
+    // A cell looks only at its own day: a move repaints the cells it leaves and reaches.
+    for (const int position : {shownBefore, shownPosition, todayBefore, todayPosition})
+        if (position >= 1 && position <= CountLength)
+            update(cellRect(position));
     announceDays(shownBefore);
 }
 
@@ -198,12 +204,19 @@ void CountGrid::paintCell(QPainter &painter, int position) {
     painter.drawText(cell, Qt::AlignCenter, QString::number(numberAt(position)));
 }
 
-void CountGrid::paintEvent(QPaintEvent *) {
+void CountGrid::paintEvent(QPaintEvent *event) {
+    // Only what the event asks for: a day's move repaints two cells, not the whole count. (The
+    // painter keeps within the region, so the fill may take its bounding rectangle.)
+    const QRegion &damaged = event->region();
     QPainter painter(this);
-    painter.fillRect(rect(), colours::Background);
-    const std::vector<QPixmap> &pictures = signPictures();
+    painter.fillRect(event->rect(), colours::Background);
+    const bool signsDamaged = damaged.intersects(signRect(0).united(signRect(Rows - 1)));
+    const std::vector<QPixmap> noPictures;
+    const std::vector<QPixmap> &pictures = signsDamaged ? signPictures() : noPictures;
     for (int row = 0; row < Rows && row < int(pictures.size()); ++row) {
         const QRect head = signRect(row);
+        if (!damaged.intersects(head))
+            continue;
         const QPixmap &picture = pictures[row];
         const QSize size = picture.deviceIndependentSize().toSize();
         painter.drawPixmap(QRect(QPoint(head.center().x() - size.width() / 2 + 1,
@@ -211,10 +224,14 @@ void CountGrid::paintEvent(QPaintEvent *) {
                                  size),
                            picture);
     }
+    std::vector<int> positions;
+    for (int position = 1; position <= CountLength; ++position)
+        if (damaged.intersects(cellRect(position)))
+            positions.push_back(position);
     painter.setPen(colours::Outline);
-    for (int position = 1; position <= CountLength; ++position)
+    for (const int position : positions)
         painter.drawRect(cellRect(position).adjusted(0, 0, -1, -1));
-    for (int position = 1; position <= CountLength; ++position)
+    for (const int position : positions)
         paintCell(painter, position);
 }
 
