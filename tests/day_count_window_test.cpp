@@ -27,6 +27,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 
 #include <functional>
 #include <optional>
@@ -584,6 +585,21 @@ TEST_F(DayCountWindowTest, AMoveLeavesTheCountAsAFreshDrawingWould) {
         count->repaint();
         EXPECT_EQ(moved, onScreen()) << key;
     }
+}
+
+// A text the next day shares stays where the person scrolled it; the others change.
+TEST_F(DayCountWindowTest, AMoveWithinTheTrecenaLeavesItsTextAsItWas) {
+    DayCountWindow *window = open(); // 4 Xochitl, in the trecena 1 Ollin
+    auto *trecena = control<QPlainTextEdit>(window, "txtTrecena");
+    QScrollBar *scroll = trecena->verticalScrollBar();
+    ASSERT_GT(scroll->maximum(), 0) << "the trecena's text should need scrolling";
+    scroll->setValue(scroll->maximum());
+    const QString lord = box(window, "txtNightLord");
+
+    QTest::keyClick(grid(window), Qt::Key_Right); // 5 Acatl, in the same trecena
+    EXPECT_EQ(label(window, "lblTrecena"), QStringLiteral("Trecena 1 Ollin, ruled by Tlazolteotl"));
+    EXPECT_EQ(scroll->value(), scroll->maximum());
+    EXPECT_NE(box(window, "txtNightLord"), lord);
 }
 
 TEST_F(DayCountWindowTest, TheGridLaysTheCountOutInColumnsOfTwentyDays) {

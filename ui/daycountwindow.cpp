@@ -561,7 +561,10 @@ QStringList signPicturePaths() {
 
 void showText(QPlainTextEdit *box, QString text) {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    box->setPlainText(text);
+    // A day's move mostly leaves the trecena's and the veintena's texts as they were: laying them
+    // out again was a quarter of a move's work, and it would scroll a text the person is reading.
+    if (box->toPlainText() != text)
+        box->setPlainText(text);
 }
 
 } // namespace
