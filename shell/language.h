@@ -17,8 +17,8 @@ Language languageFor(const QStringList &uiLanguages);
 std::optional<Language> languageNamed(const QString &name);
 
 // Speaks `language` from now on: the program's translation, Qt's own (for its dialogs and
-// buttons) and our words for Qt's contexts over it are installed, or removed for English, and the catalogues speak it too. Windows made
-// afterwards show it. Needs the application object.
+// buttons) and our words for Qt's contexts over it are installed, or removed for English, and the
+// catalogues speak it too. Windows made afterwards show it. Needs the application object.
 void useLanguage(Language language);
 
 } // namespace tonalmatic
