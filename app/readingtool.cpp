@@ -14,6 +14,7 @@
 #include "engine/mayacount.h"
 #include "engine/reading.h"
 #include "shell/clock.h"
+#include "shell/commandline.h"
 #include "shell/language.h"
 
 #include <QCommandLineParser>
@@ -63,14 +64,6 @@ QString isoDate(const HistoricalDate &date) {
     char text[24];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
     return QString::fromLatin1(text);
-}
-
-// The keys of the models, as the option takes them: "caso, caso-nicholson".
-QString correlationKeys() {
-    QStringList keys;
-    for (const Correlation &correlation : Correlations)
-        keys << QLatin1String(correlation.key);
-    return keys.join(QStringLiteral(", "));
 }
 
 QString dayName(int number, int sign) {
@@ -412,28 +405,6 @@ int printBatch(const QString &name, const Counting &counting) {
     return anyRefused ? UsageError : 0;
 }
 
-// The language given with --lang, read ahead of the options so that the help speaks it too;
-// nothing when none is given. Given more than once, the last one counts, as it does for the
-// parser, which checks it with the other options; when that one is a language the tool does not
-// speak, its refusal speaks the last one given before it that the tool does.
-std::optional<Language> languageAsked(const QStringList &arguments) {
-    const QString option = QStringLiteral("--lang");
-    std::optional<Language> asked;
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QString &argument = arguments[i];
-        if (argument == QLatin1String("--"))
-            break;
-        std::optional<Language> named;
-        if (argument == option && i + 1 < arguments.size())
-            named = languageNamed(arguments[++i]);
-        else if (argument.startsWith(option + QLatin1Char('=')))
-            named = languageNamed(argument.mid(option.size() + 1));
-        if (named)
-            asked = named;
-    }
-    return asked;
-}
-
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -471,13 +442,7 @@ int main(int argc, char *argv[]) {
                   "line with its number, its text and the reason."),
         //: the placeholder of the file in the help, as FILE in the option's text says it
         Words::tr("FILE"));
-    const QCommandLineOption correlationOption(
-        QStringLiteral("correlation"),
-        Words::tr("The model that ties the Aztec counts to the dates: %1. Caso's is the default; "
-                  "caso-nicholson keeps his days and closes the year with Izcalli.")
-            .arg(correlationKeys()),
-        //: the placeholder of the model in the help
-        Words::tr("MODEL"));
+    const QCommandLineOption correlationOption = tonalmatic::correlationOption();
     const QCommandLineOption lordsOption(
         QStringLiteral("lords"),
         Words::tr("How the nine Lords of the Night run: restart (again from Xiuhtecuhtli with "
@@ -496,13 +461,10 @@ int main(int argc, char *argv[]) {
         QStringLiteral("traditional"),
         Words::tr("Read the day signs with their traditional Aztec signs, meanings and "
                   "patrons, in place of the program's classic table."));
-    const QCommandLineOption languageOption(
-        QStringLiteral("lang"),
+    const QCommandLineOption languageOption = tonalmatic::languageOption(
         Words::tr("The language of the reading's texts: en (English, the default) or es "
                   "(Spanish); a regional form such as es_MX speaks its language. The JSON "
-                  "keys, the month of birth and the day-sign table stay as they are."),
-        //: the placeholder of the language in the help
-        Words::tr("LANG"));
+                  "keys, the month of birth and the day-sign table stay as they are."));
     parser.addOption(nameOption);
     parser.addOption(allOption);
     parser.addOption(todayOption);
@@ -528,21 +490,17 @@ int main(int argc, char *argv[]) {
         return finishOutput(0);
     }
 
-    // The language asked for is spoken already; one the tool does not know is refused here.
-    if (parser.isSet(languageOption) && !languageNamed(parser.value(languageOption)))
-        return fail(
-            Words::tr("unknown language \"%1\" (en or es)").arg(parser.value(languageOption)));
+    if (const QString refusal = languageRefusal(parser, languageOption); !refusal.isEmpty())
+        return fail(refusal);
 
     const QStringList date = parser.positionalArguments();
     Counting counting;
     counting.table =
         parser.isSet(traditionalOption) ? DaySignTable::Traditional : DaySignTable::Classic;
-    if (parser.isSet(correlationOption)) {
-        counting.correlation = correlationNamed(parser.value(correlationOption));
-        if (!counting.correlation)
-            return fail(Words::tr("unknown correlation \"%1\" (%2)")
-                            .arg(parser.value(correlationOption), correlationKeys()));
-    }
+    const CorrelationGiven correlation = correlationGiven(parser, correlationOption);
+    if (!correlation.correlation)
+        return fail(correlation.refusal);
+    counting.correlation = correlation.correlation;
     if (parser.isSet(lordsOption)) {
         const std::optional<LordsRule> rule = lordsRuleNamed(parser.value(lordsOption));
         if (!rule)

@@ -21,6 +21,31 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>LANG</source>
+        <extracomment>the placeholder of the language in the help</extracomment>
+        <translation>IDIOMA</translation>
+    </message>
+    <message>
+        <source>unknown language &quot;%1&quot; (en or es)</source>
+        <translation>idioma desconocido “%1” (en o es)</translation>
+    </message>
+    <message>
+        <source>The model that ties the Aztec counts to the dates: %1. Caso&apos;s is the default; caso-nicholson keeps his days and closes the year with Izcalli.</source>
+        <translation>El modelo que une las cuentas aztecas con las fechas: %1. El de Caso es el predeterminado; caso-nicholson conserva sus días y cierra el año con Izcalli.</translation>
+    </message>
+    <message>
+        <source>MODEL</source>
+        <extracomment>the placeholder of the model in the help</extracomment>
+        <translation>MODELO</translation>
+    </message>
+    <message>
+        <source>unknown correlation &quot;%1&quot; (%2)</source>
+        <translation>correlación desconocida “%1” (%2)</translation>
+    </message>
+</context>
+<context>
     <name>Correlations</name>
     <message>
         <source>Alfonso Caso tied the count to the fall of Tenochtitlan, 13 August 1521 (Julian), which the chronicles name 1 Coatl in the year 3 Calli. The year opens with Izcalli and ends with Tititl and the five nemontemi; it is named by the day on which its Tititl ends. Calendrical Calculations reckons the Aztec calendars so.</source>
@@ -518,10 +543,6 @@
         <translation>no se pudo escribir la salida: %1</translation>
     </message>
     <message>
-        <source>unknown language &quot;%1&quot; (en or es)</source>
-        <translation>idioma desconocido “%1” (en o es)</translation>
-    </message>
-    <message>
         <source>expected YEAR MONTH DAY or YYYY-MM-DD</source>
         <translation>se esperaban AÑO MES DÍA o AAAA-MM-DD</translation>
     </message>
@@ -550,16 +571,8 @@
         <translation>correlación maya desconocida “%1” (584283, 584285 o 584286)</translation>
     </message>
     <message>
-        <source>The model that ties the Aztec counts to the dates: %1. Caso&apos;s is the default; caso-nicholson keeps his days and closes the year with Izcalli.</source>
-        <translation>El modelo que une las cuentas aztecas con las fechas: %1. El de Caso es el predeterminado; caso-nicholson conserva sus días y cierra el año con Izcalli.</translation>
-    </message>
-    <message>
         <source>How the nine Lords of the Night run: restart (again from Xiuhtecuhtli with each 260-day count, the default) or continuous (unbroken, in step with the Maya series G1 to G9).</source>
         <translation>Cómo corren los nueve Señores de la Noche: restart (de nuevo desde Xiuhtecuhtli con cada cuenta de 260 días, el predeterminado) o continuous (sin interrupción, al paso de la serie maya G1 a G9).</translation>
-    </message>
-    <message>
-        <source>unknown correlation &quot;%1&quot; (%2)</source>
-        <translation>correlación desconocida “%1” (%2)</translation>
     </message>
     <message>
         <source>unknown rule of the Lords of the Night &quot;%1&quot; (restart or continuous)</source>
@@ -576,11 +589,6 @@
         <translation>ARCHIVO</translation>
     </message>
     <message>
-        <source>MODEL</source>
-        <extracomment>the placeholder of the model in the help</extracomment>
-        <translation>MODELO</translation>
-    </message>
-    <message>
         <source>RULE</source>
         <extracomment>the placeholder of the rule in the help</extracomment>
         <translation>REGLA</translation>
@@ -589,11 +597,6 @@
         <source>JDN</source>
         <extracomment>the placeholder of the Julian day number in the help</extracomment>
         <translation>DJ</translation>
-    </message>
-    <message>
-        <source>LANG</source>
-        <extracomment>the placeholder of the language in the help</extracomment>
-        <translation>IDIOMA</translation>
     </message>
     <message>
         <source>YEAR</source>
