@@ -85,6 +85,7 @@ TEST_F(DebianPackageTest, PutsEveryFileInItsStandardPlace) {
         "usr/bin/tonalmatic",
         "usr/bin/tonalmatic-reading",
         "usr/lib/tonalmatic/libtonalmatic_printing.so", // loaded at the first print
+        "usr/share/man/man1/tonalmatic.1.gz",
         "usr/share/man/man1/tonalmatic-reading.1.gz",
         "usr/share/applications/tonalmatic.desktop",
         std::string("usr/share/metainfo/") + APP_ID + ".metainfo.xml",

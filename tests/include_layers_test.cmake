@@ -9,7 +9,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/support/source_check.cmake)
 # The rooms each room may include, besides itself and the generated headers in the build tree.
 set(may_include_app ui report shell engine resources)
 set(may_include_ui report shell engine resources)
-set(may_include_report engine)
+set(may_include_report engine resources)
 set(may_include_shell engine)
 set(may_include_engine)
 set(may_include_resources)

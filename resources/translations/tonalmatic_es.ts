@@ -826,6 +826,139 @@ Visite nuestro sitio web para ver la lista completa, saber qué hace cada progra
     </message>
 </context>
 <context>
+    <name>YearCalendar</name>
+    <message>
+        <source>%1 %2 %3</source>
+        <extracomment>a date: %1 the day, %2 the month&apos;s name, %3 the year</extracomment>
+        <translation>%1 de %2 de %3</translation>
+    </message>
+    <message>
+        <source>Julian calendar</source>
+        <translation>Calendario juliano</translation>
+    </message>
+    <message>
+        <source>Gregorian calendar</source>
+        <translation>Calendario gregoriano</translation>
+    </message>
+    <message>
+        <source>Julian, then Gregorian calendar</source>
+        <translation>Calendario juliano, luego gregoriano</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <extracomment>the page&apos;s number, %1, of %2 pages</extracomment>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>The year in the Aztec count</source>
+        <translation>El año en la cuenta azteca</translation>
+    </message>
+    <message>
+        <source>Counted by the %1 correlation</source>
+        <extracomment>%1 the correlation&apos;s name</extracomment>
+        <translation>Según la correlación de %1</translation>
+    </message>
+    <message>
+        <source>Year %1</source>
+        <extracomment>an Aztec year, named by its bearer: %1 the number and sign, as &quot;3 Calli&quot;</extracomment>
+        <translation>Año %1</translation>
+    </message>
+    <message>
+        <source>begins %1</source>
+        <extracomment>%1 the date on which the Aztec year begins</extracomment>
+        <translation>comienza el %1</translation>
+    </message>
+    <message>
+        <source>Each day shows its date, its day in the 260-day count (the tonalpohualli) with the sign&apos;s picture, and its day in the veintena, the twenty-day month of the 365-day year. The first day of a trecena names the god who rules it; the first day of a veintena names its feast; the five nemontemi, which belong to no veintena, are shaded.</source>
+        <translation>Cada día muestra su fecha, su día en la cuenta de 260 días (el tonalpohualli) con la imagen del signo, y su día en la veintena, el mes de veinte días del año de 365. El primer día de una trecena nombra al dios que la rige; el primer día de una veintena nombra su fiesta; los cinco nemontemi, que no pertenecen a ninguna veintena, van sombreados.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>a month&apos;s heading: %1 the month&apos;s name, %2 the year</extracomment>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>The day after %1 was %2: the Gregorian reform took away the days %3 to %4 of this month.</source>
+        <extracomment>%1 and %2 the days of the month on either side of the days the reform took away, %3 the first and %4 the last of them</extracomment>
+        <translation>Al día %1 le siguió el %2: la reforma gregoriana suprimió los días %3 a %4 de este mes.</translation>
+    </message>
+    <message>
+        <source>Year %1 begins</source>
+        <extracomment>the first day of an Aztec year: %1 its bearer, as &quot;3 Calli&quot;</extracomment>
+        <translation>Comienza el año %1</translation>
+    </message>
+    <message>
+        <source>Trecena of %1</source>
+        <extracomment>the first day of a trecena: %1 the god who rules it</extracomment>
+        <translation>Trecena de %1</translation>
+    </message>
+    <message>
+        <source>The correlation of this calendar</source>
+        <translation>La correlación de este calendario</translation>
+    </message>
+    <message>
+        <source>Sources</source>
+        <translation>Fuentes</translation>
+    </message>
+    <message>
+        <source>No correlation of the Aztec counts with the European calendar is settled: each is one reading of the sources. The trecenas&apos; patrons are those most codices agree on, as the Codex Borbonicus paints them. The veintenas&apos; feasts: %1</source>
+        <translation>Ninguna correlación de las cuentas aztecas con el calendario europeo es definitiva: cada una es una lectura de las fuentes. Los patronos de las trecenas son aquellos en que coinciden la mayoría de los códices, como los pinta el Códice Borbónico. Las fiestas de las veintenas: %1</translation>
+    </message>
+    <message>
+        <source>The year %1 in the Aztec count</source>
+        <extracomment>the PDF&apos;s title: %1 the year</extracomment>
+        <translation>El año %1 en la cuenta azteca</translation>
+    </message>
+</context>
+<context>
+    <name>YearCalendarCommand</name>
+    <message>
+        <source>Writes the calendar of a year, %1 to %2, with the Aztec counts in every day, as a PDF, on the paper of the locale (LC_PAPER), without opening a window.</source>
+        <translation>Escribe el calendario de un año, de %1 a %2, con las cuentas aztecas en cada día, como PDF, en el papel de la configuración regional (LC_PAPER), sin abrir ninguna ventana.</translation>
+    </message>
+    <message>
+        <source>The year of the calendar, %1 to %2; dates up to 4 October 1582 are Julian.</source>
+        <translation>El año del calendario, de %1 a %2; las fechas hasta el 4 de octubre de 1582 son julianas.</translation>
+    </message>
+    <message>
+        <source>YEAR</source>
+        <extracomment>the placeholder of the year in the help</extracomment>
+        <translation>AÑO</translation>
+    </message>
+    <message>
+        <source>The PDF file to write, whole or not at all.</source>
+        <translation>El archivo PDF que se escribe, completo o nada.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <extracomment>the placeholder of the file in the help</extracomment>
+        <translation>ARCHIVO</translation>
+    </message>
+    <message>
+        <source>The language of the calendar: en (English) or es (Spanish); the desktop&apos;s language when not given.</source>
+        <translation>El idioma del calendario: en (inglés) o es (español); si no se indica, el del escritorio.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <extracomment>%1 the first argument that is not an option</extracomment>
+        <translation>argumento inesperado “%1”</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a year from %2 to %3</source>
+        <extracomment>%1 what was given for the year, %2 and %3 the first and the last year</extracomment>
+        <translation>“%1” no es un año de %2 a %3</translation>
+    </message>
+    <message>
+        <source>--pdf FILE names the file to write</source>
+        <translation>--pdf ARCHIVO indica el archivo que se escribe</translation>
+    </message>
+    <message>
+        <source>the calendar could not be written to %1: %2</source>
+        <extracomment>%1 the file, %2 why it could not be written</extracomment>
+        <translation>no se pudo escribir el calendario en %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>tonalmatic::AboutWindow</name>
     <message>
         <source>OK</source>
