@@ -200,28 +200,59 @@ void readPaper(Connection &connection, Target &target) {
     target.media = QByteArray(size.media);
 }
 
-// The destination every CUPS program prints on when asked for none: the one the user's
-// environment or lpoptions names, else the server's default.
-Target findDefaultDestination(Connection &connection) {
+// The destination `name` ("printer" or "printer/instance") among those the server lists; not
+// through cupsGetNamedDest, which goes on to browse the network for a name the server lacks,
+// for as long as it likes.
+Destination namedDestination(Connection &connection, const QString &name) {
+    const QStringList parts = name.split(QLatin1Char('/'));
+    const QByteArray printer = parts.value(0).toUtf8();
+    const QByteArray instance = parts.value(1).toUtf8();
+    cups_dest_t *destinations = nullptr;
+    const int count = cupsGetDests2(connection.http(), &destinations);
+    cups_dest_t *found =
+        cupsGetDest(printer.constData(), instance.isEmpty() ? nullptr : instance.constData(), count,
+                    destinations);
+    cups_dest_t *copy = nullptr;
+    if (found)
+        cupsCopyDest(found, 0, &copy);
+    cupsFreeDests(count, destinations);
+    return Destination(copy);
+}
+
+// The destination `name` ("printer" or "printer/instance"), or for none the one every CUPS
+// program prints on when asked for none: the one the user's environment or lpoptions names, else
+// the server's default. Its paper is read only when `withPaper`.
+Target findDestination(Connection &connection, const QString &name, bool withPaper) {
     Target target;
     if (const std::optional<PrintResult> failure = connection.open()) {
         target.result = *failure;
         return target;
     }
     connection.startStep();
-    target.destination.reset(cupsGetNamedDest(connection.http(), nullptr, nullptr));
+    target.destination = name.isEmpty()
+                             ? Destination(cupsGetNamedDest(connection.http(), nullptr, nullptr))
+                             : namedDestination(connection, name);
     if (const std::optional<PrintResult> brokenOff = connection.brokenOff()) {
         target.result = *brokenOff;
         target.destination.reset();
         return target;
     }
     if (!target.destination) {
-        // Only a server that answered "none" means that no printer is set up.
-        target.result = cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND
-                            ? PrintResult{PrintOutcome::NoPrinter, {}}
-                            : PrintResult{PrintOutcome::Unreachable, lastCupsError()};
+        // Only a server that answered "none" to a request for its default means that no
+        // printer is set up; a printer asked for by name has gone since it was listed.
+        const bool answered = cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE;
+        if (!name.isEmpty() && answered)
+            //: %1 is the printer's name
+            target.result = {PrintOutcome::Failed,
+                             Words::tr("The print system no longer offers %1.").arg(name)};
+        else if (name.isEmpty() && cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND)
+            target.result = {PrintOutcome::NoPrinter, {}};
+        else
+            target.result = {PrintOutcome::Unreachable, lastCupsError()};
         return target;
     }
+    if (!withPaper)
+        return target;
     connection.startStep();
     readPaper(connection, target);
     if (const std::optional<PrintResult> brokenOff = connection.brokenOff()) {
@@ -231,8 +262,43 @@ Target findDefaultDestination(Connection &connection) {
     return target;
 }
 
+// Every destination the print system offers this user, its default marked.
+PrintDestinationList readDestinations(Connection &connection) {
+    PrintDestinationList list;
+    if (const std::optional<PrintResult> failure = connection.open()) {
+        list.result = *failure;
+        return list;
+    }
+    connection.startStep();
+    cups_dest_t *destinations = nullptr;
+    const int count = cupsGetDests2(connection.http(), &destinations);
+    const ipp_status_t status = cupsLastError();
+    if (const std::optional<PrintResult> brokenOff = connection.brokenOff()) {
+        cupsFreeDests(count, destinations);
+        list.result = *brokenOff;
+        return list;
+    }
+    for (int i = 0; i < count; ++i) {
+        const cups_dest_t &destination = destinations[i];
+        QString name = QString::fromUtf8(destination.name);
+        if (destination.instance)
+            name += QLatin1Char('/') + QString::fromUtf8(destination.instance);
+        const char *info =
+            cupsGetOption("printer-info", destination.num_options, destination.options);
+        list.destinations.append(
+            {name, info ? QString::fromUtf8(info) : QString(), destination.is_default != 0});
+    }
+    cupsFreeDests(count, destinations);
+    if (list.destinations.isEmpty())
+        list.result = status > IPP_STATUS_OK_EVENTS_COMPLETE && status != IPP_STATUS_ERROR_NOT_FOUND
+                          ? PrintResult{PrintOutcome::Unreachable, lastCupsError()}
+                          : PrintResult{PrintOutcome::NoPrinter, {}};
+    return list;
+}
+
 // Hands the PDF to the print system as one job; the job's id is its receipt.
-PrintResult submit(Connection &connection, const Target &target, const QString &file) {
+PrintResult submit(Connection &connection, const Target &target, const QString &file,
+                   const QString &title, const QByteArray &pageRanges = {}) {
     const cups_dest_t &destination = *target.destination;
     cups_option_t *options = nullptr;
     int optionCount = 0;
@@ -242,11 +308,13 @@ PrintResult submit(Connection &connection, const Target &target, const QString &
     optionCount = cupsAddOption("document-format", CUPS_FORMAT_PDF, optionCount, &options);
     if (!target.media.isEmpty())
         optionCount = cupsAddOption("media", target.media.constData(), optionCount, &options);
+    if (!pageRanges.isEmpty())
+        optionCount = cupsAddOption("page-ranges", pageRanges.constData(), optionCount, &options);
 
     connection.startStep();
     const int job =
         cupsPrintFile2(connection.http(), destination.name, QFile::encodeName(file).constData(),
-                       jobTitle().toUtf8().constData(), optionCount, options);
+                       title.toUtf8().constData(), optionCount, options);
     cupsFreeOptions(optionCount, options);
     if (job > 0)
         return {PrintOutcome::Printed, {}};
@@ -260,9 +328,8 @@ PrintResult submit(Connection &connection, const Target &target, const QString &
 // is under way; its Cancel sets `cancelled`, which the work sees at its next bounded wait.
 class BackgroundWork {
   public:
-    explicit BackgroundWork(QWidget *parent)
-        : m_progress(new QProgressDialog(Words::tr("Handing the report to the printer\u2026"),
-                                         Words::tr("Cancel"), 0, 0, parent)) {
+    BackgroundWork(QWidget *parent, const QString &doing)
+        : m_progress(new QProgressDialog(doing, Words::tr("Cancel"), 0, 0, parent)) {
         m_progress->setObjectName(QStringLiteral("dlgPrinting"));
         m_progress->setWindowTitle(ApplicationTitle);
         // The whole program waits for the job, as it did when printing took no time at all.
@@ -337,9 +404,9 @@ PrintResult printOnDefaultDestination(QWidget *parent, const QTextDocument &docu
     // A copy of our own: the window that holds the document may close while the job is handed
     // over.
     const std::unique_ptr<QTextDocument> pages(document.clone());
-    BackgroundWork background(parent);
+    BackgroundWork background(parent, Words::tr("Handing the report to the printer\u2026"));
     Connection connection(waits, background.cancelled());
-    const Target target = background.run([&] { return findDefaultDestination(connection); });
+    const Target target = background.run([&] { return findDestination(connection, {}, true); });
     if (!target.destination)
         return target.result;
     // Drawn here: the document and its fonts belong to this thread, and this needs no answer.
@@ -348,7 +415,30 @@ PrintResult printOnDefaultDestination(QWidget *parent, const QTextDocument &docu
         return pdf.result;
     if (background.cancelled())
         return {PrintOutcome::Cancelled, {}};
-    return background.run([&] { return submit(connection, target, pdf.file->fileName()); });
+    return background.run(
+        [&] { return submit(connection, target, pdf.file->fileName(), jobTitle()); });
+}
+
+PrintDestinationList listDestinations(QWidget *parent, const PrintWaits &waits) {
+    BackgroundWork background(parent, Words::tr("Asking the print system for its printers\u2026"));
+    Connection connection(waits, background.cancelled());
+    return background.run([&] { return readDestinations(connection); });
+}
+
+PrintResult printPdfFile(QWidget *parent, const PdfJob &job, const PrintWaits &waits) {
+    QByteArray pageRanges;
+    if (job.firstPage > 0)
+        pageRanges = QByteArray::number(job.firstPage) + '-' +
+                     (job.lastPage > 0 ? QByteArray::number(job.lastPage) : QByteArray());
+    BackgroundWork background(parent, Words::tr("Handing the pages to the printer\u2026"));
+    Connection connection(waits, background.cancelled());
+    return background.run([&] {
+        // The PDF's own pages are the person's choice of paper; the printer fits them.
+        const Target target = findDestination(connection, job.destination, false);
+        if (!target.destination)
+            return target.result;
+        return submit(connection, target, job.pdfFile, job.title, pageRanges);
+    });
 }
 
 } // namespace tonalmatic

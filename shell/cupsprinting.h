@@ -28,6 +28,15 @@ struct PrintWaits {
 PrintResult printOnDefaultDestination(QWidget *parent, const QTextDocument &document,
                                       const PrintWaits &waits = {});
 
+// The print system's destinations, asked for off the GUI thread within `waits` (a progress
+// dialog over `parent` offers to cancel). NoPrinter when the print system has none.
+PrintDestinationList listDestinations(QWidget *parent, const PrintWaits &waits = {});
+
+// Prints the PDF of `job` as one job on its destination (the default one when it names none),
+// on the PDF's own pages, only the pages it asks for; as printOnDefaultDestination, the print
+// system's answer is known and every wait is bounded and can be cancelled.
+PrintResult printPdfFile(QWidget *parent, const PdfJob &job, const PrintWaits &waits = {});
+
 // Writes the document as a PDF of `layout`'s pages into a new temporary file that lives as long as
 // the returned object; NoTemporaryFile with the reason when it could not be made.
 struct TemporaryPdf {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QUrl>
 
@@ -36,6 +37,29 @@ struct PrintResult {
     QString reason;
 };
 
+// A destination of the print system: a printer, or a class of printers.
+struct PrintDestination {
+    QString name;        // as the print system knows it: "Office"
+    QString description; // as a person knows it, where the print system has one
+    bool isDefault = false;
+};
+
+// The destinations, or why they could not be listed (`result`); the list may be empty.
+struct PrintDestinationList {
+    PrintResult result;
+    QList<PrintDestination> destinations;
+};
+
+// A PDF already drawn, to print as one job on `destination`, from page `firstPage` to
+// `lastPage` (counted from 1; 0 and 0 print every page).
+struct PdfJob {
+    QString pdfFile;
+    QString title; // the job's name in the print system's queue
+    QString destination;
+    int firstPage = 0;
+    int lastPage = 0;
+};
+
 struct FileDialogRequest {
     QString title;
     QString filter;        // e.g. "Tonalmatic Reading (*.azt)"
@@ -64,6 +88,11 @@ class Platform {
     // answering meanwhile, every wait on the print system is bounded, and the person can cancel
     // it from a progress dialog over `parent`.
     virtual PrintResult printDocument(QWidget *parent, const QTextDocument &document) = 0;
+    // The print system's destinations, asked off the GUI thread and bounded as printDocument is.
+    virtual PrintDestinationList listPrintDestinations(QWidget *parent) = 0;
+    // Prints the pages of `job` as printDocument prints: the print system's answer is known, the
+    // windows keep drawing and the person can cancel.
+    virtual PrintResult printPdf(QWidget *parent, const PdfJob &job) = 0;
     // Whether `place` holds what this program put there; false where the desktop has no such
     // place.
     virtual bool holdsOurText(ClipboardPlace place) = 0;

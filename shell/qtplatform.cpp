@@ -117,6 +117,14 @@ class QtPlatform final : public Platform {
         return printThroughModule(parent, document);
     }
 
+    PrintDestinationList listPrintDestinations(QWidget *parent) override {
+        return listDestinationsThroughModule(parent);
+    }
+
+    PrintResult printPdf(QWidget *parent, const PdfJob &job) override {
+        return printPdfThroughModule(parent, job);
+    }
+
     bool holdsOurText(ClipboardPlace place) override {
         const QClipboard *clipboard = QApplication::clipboard();
         return place == ClipboardPlace::Clipboard

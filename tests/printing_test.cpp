@@ -23,6 +23,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <functional>
 #include <ostream>
 
 QT_BEGIN_NAMESPACE
@@ -121,24 +122,48 @@ QTextDocument &report() {
 // Well inside ctest's timeout, far beyond the waits the cases set.
 constexpr qint64 Deadline = 15000;
 
+// Each talk with the print system the program has: the report, the list of printers, a PDF.
+struct Request {
+    const char *what;
+    std::function<PrintResult(QWidget *, const PrintWaits &)> ask;
+};
+const Request requests[] = {
+    {"report",
+     [](QWidget *w, const PrintWaits &waits) {
+         return printOnDefaultDestination(w, report(), waits);
+     }},
+    {"printers",
+     [](QWidget *w, const PrintWaits &waits) { return listDestinations(w, waits).result; }},
+    {"PDF",
+     [](QWidget *w, const PrintWaits &waits) {
+         return printPdfFile(w,
+                             {QStringLiteral("/nonexistent.pdf"), QStringLiteral("pages"),
+                              QStringLiteral("office"), 2, 3},
+                             waits);
+     }},
+};
+
 TEST(Printing, APrintSystemThatNeverAnswersIsLeftInTimeWhileTheWindowsKeepDrawing) {
-    PrintServerSocket server(PrintServerSocket::Silent);
-    ASSERT_TRUE(server.bound);
-    ScopedPrintServer using_(server.path());
-    TickingWindow window;
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    const int paintsBefore = window.paints();
+    for (const Request &request : requests) {
+        SCOPED_TRACE(request.what);
+        PrintServerSocket server(PrintServerSocket::Silent);
+        ASSERT_TRUE(server.bound);
+        ScopedPrintServer using_(server.path());
+        TickingWindow window;
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const int paintsBefore = window.paints();
 
-    QElapsedTimer took;
-    took.start();
-    const PrintResult result = printOnDefaultDestination(&window, report(), {5s, 2s});
+        QElapsedTimer took;
+        took.start();
+        const PrintResult result = request.ask(&window, {5s, 2s});
 
-    EXPECT_LT(took.elapsed(), Deadline);
-    EXPECT_EQ(result.outcome, PrintOutcome::Unreachable);
-    EXPECT_EQ(result.reason, server.path() + QStringLiteral(" did not answer within 2 s."));
-    // A frozen program draws nothing: over 2 s a window redrawn every 20 ms draws dozens of
-    // times.
-    EXPECT_GE(window.paints() - paintsBefore, 20);
+        EXPECT_LT(took.elapsed(), Deadline);
+        EXPECT_EQ(result.outcome, PrintOutcome::Unreachable);
+        EXPECT_EQ(result.reason, server.path() + QStringLiteral(" did not answer within 2 s."));
+        // A frozen program draws nothing: over 2 s a window redrawn every 20 ms draws dozens of
+        // times.
+        EXPECT_GE(window.paints() - paintsBefore, 20);
+    }
 }
 
 TEST(Printing, ThePersonCanCancelWhileThePrintSystemKeepsThemWaiting) {
@@ -186,11 +211,14 @@ TEST(Printing, APrintSystemThatIsNotRunningIsNotAMissingPrinter) {
         ScopedPrintServer using_(server.path());
         TickingWindow window;
 
-        const PrintResult result = printOnDefaultDestination(&window, report());
+        for (const Request &request : requests) {
+            SCOPED_TRACE(request.what);
+            const PrintResult result = request.ask(&window, {});
 
-        EXPECT_EQ(result.outcome, PrintOutcome::Unreachable);
-        EXPECT_EQ(result.reason, QStringLiteral("Connecting to %1 failed: %2.")
-                                     .arg(server.path(), QString::fromLatin1(c.why)));
+            EXPECT_EQ(result.outcome, PrintOutcome::Unreachable);
+            EXPECT_EQ(result.reason, QStringLiteral("Connecting to %1 failed: %2.")
+                                         .arg(server.path(), QString::fromLatin1(c.why)));
+        }
     }
 }
 

@@ -412,6 +412,19 @@
         <extracomment>%1 is a folder, %2 why no file could be made in it</extracomment>
         <translation>%1: %2.</translation>
     </message>
+    <message>
+        <source>Asking the print system for its printers…</source>
+        <translation>Consultando las impresoras del sistema de impresión…</translation>
+    </message>
+    <message>
+        <source>Handing the pages to the printer…</source>
+        <translation>Enviando las páginas a la impresora…</translation>
+    </message>
+    <message>
+        <source>The print system no longer offers %1.</source>
+        <extracomment>%1 is the printer&apos;s name</extracomment>
+        <translation>El sistema de impresión ya no ofrece %1.</translation>
+    </message>
 </context>
 <context>
     <name>PrintingModule</name>

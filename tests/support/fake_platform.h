@@ -43,7 +43,10 @@ class FakePlatform final : public Platform {
     bool browserAvailable = true;
     QStringList printedDocuments;
     QPrinter *printer = nullptr;
-    PrintResult printResult; // what each print request ends with
+    PrintResult printResult;                // what each print request ends with
+    PrintDestinationList printDestinations; // what every listing answers
+    int destinationListings = 0;
+    QList<PdfJob> printedPdfs; // each PDF job the print system took
     Held clipboard;
     Held selection;
 
@@ -71,6 +74,17 @@ class FakePlatform final : public Platform {
 
     // Records the document's text; prints it on `printer` too, when a test gives one.
     PrintResult printDocument(QWidget *parent, const QTextDocument &document) override;
+
+    PrintDestinationList listPrintDestinations(QWidget *) override {
+        ++destinationListings;
+        return printDestinations;
+    }
+    // Records the job when `printResult` lets it through.
+    PrintResult printPdf(QWidget *, const PdfJob &job) override {
+        if (printResult.outcome == PrintOutcome::Printed)
+            printedPdfs.append(job);
+        return printResult;
+    }
 
     bool holdsOurText(ClipboardPlace place) override { return held(place).putThereByUs; }
     // As on X: the place is left empty, held by no program.
