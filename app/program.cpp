@@ -6,6 +6,7 @@
 #include "ui/brandingdraw.h"
 #include "ui/correlationwindow.h"
 #include "ui/daycountwindow.h"
+#include "ui/exportcalendarwindow.h"
 #include "ui/look.h"
 #include "ui/mainwindow.h"
 #include "ui/referfriendwindow.h"
@@ -62,6 +63,11 @@ void ProgramNavigator::showAbout(QWidget *over) {
 void ProgramNavigator::showCorrelation(QWidget *over) {
     auto *choice = new CorrelationWindow(over); // gone once closed
     choice->exec();
+}
+
+void ProgramNavigator::showExportCalendar(QWidget *over, std::optional<qint64> day) {
+    auto *exporting = new ExportCalendarWindow(day, over); // gone once closed
+    exporting->exec();
 }
 
 void ProgramNavigator::leave() {

@@ -3,6 +3,7 @@
 //   tonalmatic-reading [--traditional] [--name NAME] --today          the same for today
 //   tonalmatic-reading [--traditional] --all      JSON Lines, every date from 1900 to 2016 in order
 //   tonalmatic-reading [--traditional] [--name NAME] --dates -   JSON Lines, a date a line of stdin
+//   tonalmatic-reading --ics YEAR     the year's feasts and trecenas as an iCalendar file
 // --correlation, --lords and --maya-correlation choose the models the counts follow.
 // --lang LANG gives the texts in that language (en, es); the keys stay, and without it the texts
 // are English whatever the desktop speaks, so that scripts read the same output everywhere.
@@ -16,6 +17,7 @@
 #include "shell/clock.h"
 #include "shell/commandline.h"
 #include "shell/language.h"
+#include "ui/calendarfile.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -405,6 +407,27 @@ int printBatch(const QString &name, const Counting &counting) {
     return anyRefused ? UsageError : 0;
 }
 
+// The iCalendar file of the year `text` (1..9999): its feasts, nemontemi and trecenas.
+int printYearCalendar(const QString &text, const Correlation &correlation) {
+    bool isNumber = false;
+    const int year = text.toInt(&isNumber);
+    if (!isNumber || year < FirstHistoricalYear || year > LastHistoricalYear)
+        //: %1 what was given for the year, %2 and %3 the first and the last year
+        return fail(Words::tr("\"%1\" is not a year from %2 to %3")
+                        .arg(text)
+                        .arg(FirstHistoricalYear)
+                        .arg(LastHistoricalYear));
+    QString problem;
+    const QByteArray file =
+        calendarFile(yearEvents(year, correlation), yearCalendarName(year, correlation), &problem);
+    if (!problem.isEmpty()) {
+        complain(problem);
+        return OutputError;
+    }
+    writeOut(file);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -442,6 +465,17 @@ int main(int argc, char *argv[]) {
                   "line with its number, its text and the reason."),
         //: the placeholder of the file in the help, as FILE in the option's text says it
         Words::tr("FILE"));
+    const QCommandLineOption icsOption(
+        QStringLiteral("ics"),
+        Words::tr("An iCalendar file of the year YEAR (%1-%2): the first day of each veintena "
+                  "with its feast, the nemontemi and the first day of each trecena with its "
+                  "patron, as all-day events. Dates before 15 October 1582 are written in the "
+                  "Gregorian calendar, as the format asks, with the Julian date in the "
+                  "description.")
+            .arg(FirstHistoricalYear)
+            .arg(LastHistoricalYear),
+        //: the placeholder of the year in the help, as YEAR in the other texts says it
+        Words::tr("YEAR"));
     const QCommandLineOption correlationOption = tonalmatic::correlationOption();
     const QCommandLineOption lordsOption(
         QStringLiteral("lords"),
@@ -469,6 +503,7 @@ int main(int argc, char *argv[]) {
     parser.addOption(allOption);
     parser.addOption(todayOption);
     parser.addOption(datesOption);
+    parser.addOption(icsOption);
     parser.addOption(correlationOption);
     parser.addOption(lordsOption);
     parser.addOption(mayaCorrelationOption);
@@ -516,6 +551,13 @@ int main(int argc, char *argv[]) {
             return fail(Words::tr("unknown Maya correlation \"%1\" (584283, 584285 or 584286)")
                             .arg(parser.value(mayaCorrelationOption)));
         counting.mayaCorrelation = asked;
+    }
+    if (parser.isSet(icsOption)) {
+        if (!date.isEmpty() || parser.isSet(nameOption) || parser.isSet(todayOption) ||
+            parser.isSet(datesOption) || parser.isSet(allOption) || parser.isSet(traditionalOption))
+            return fail(Words::tr("--ics takes no date, no name, no --today, no --dates, no --all "
+                                  "and no --traditional"));
+        return finishOutput(printYearCalendar(parser.value(icsOption), *counting.correlation));
     }
     if (parser.isSet(allOption)) {
         if (!date.isEmpty() || parser.isSet(nameOption) || parser.isSet(todayOption) ||

@@ -1,6 +1,8 @@
 // How fast tonalmatic-reading --dates - writes readings: 100,000 dates a run, from a file into
 // /dev/null, the whole process timed as a script waits for it. The goal is 100,000 readings a
 // second; the counter "readings/s" gives the figure.
+// And how long --ics takes to write a year's calendar file, the calendar module loaded and
+// libical with it, as an export from the program does: the goal is 0.2 s a year.
 #include <benchmark/benchmark.h>
 
 #include <QDate>
@@ -39,6 +41,25 @@ void BM_DatesFromStandardInput(benchmark::State &state) {
         benchmark::Counter(DateCount, benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_DatesFromStandardInput)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A year of the Gregorian calendar and a year written in the Julian one, in both languages.
+void BM_YearCalendarFile(benchmark::State &state) {
+    const std::string year = std::to_string(state.range(0));
+    const char *language = state.range(1) ? "es" : "en";
+    const std::string command =
+        std::string("'" READING_TOOL "' --ics ") + year + " --lang " + language + " > /dev/null";
+    for (auto _ : state) {
+        if (std::system(command.c_str()) != 0) {
+            state.SkipWithError("tonalmatic-reading --ics failed");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_YearCalendarFile)
+    ->ArgsProduct({{2026, 1521}, {0, 1}})
+    ->ArgNames({"year", "es"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
 

@@ -164,14 +164,14 @@ class OpeningFromAReadingWindow : public DayCountWindowTest,
 TEST_P(OpeningFromAReadingWindow, TheCalendarMenuOffersItAfterTheTraditionalSigns) {
     QWidget *window = openReadingWindow();
     const QList<QAction *> entries = control<QMenu>(window, "mnuCalendar")->actions();
-    ASSERT_EQ(entries.size(), 3);
+    ASSERT_GE(entries.size(), 3);
     EXPECT_EQ(entries[0]->objectName(), QStringLiteral("mnuTraditional"));
     EXPECT_EQ(entries[1]->objectName(), QStringLiteral("mnuDayCount"));
     EXPECT_EQ(entries[1]->text(), QStringLiteral("The Day in Its &Count\u2026"));
     EXPECT_EQ(entries[2]->objectName(), QStringLiteral("mnuCorrelation"));
 }
 
-// The last entry of the menu, like the button of the calendar window, asks for the choice of
+// The Correlation entry of the menu, like the button of the calendar window, asks for the choice of
 // the models.
 TEST_P(OpeningFromAReadingWindow, CorrelationAsksTheNavigatorForTheChoice) {
     QWidget *window = openReadingWindow();

@@ -85,6 +85,7 @@ TEST_F(DebianPackageTest, PutsEveryFileInItsStandardPlace) {
         "usr/bin/tonalmatic",
         "usr/bin/tonalmatic-reading",
         "usr/lib/tonalmatic/libtonalmatic_printing.so", // loaded at the first print
+        "usr/lib/tonalmatic/libtonalmatic_calendar.so", // loaded at the first export
         "usr/share/man/man1/tonalmatic.1.gz",
         "usr/share/man/man1/tonalmatic-reading.1.gz",
         "usr/share/applications/tonalmatic.desktop",
@@ -103,7 +104,8 @@ TEST_F(DebianPackageTest, PutsEveryFileInItsStandardPlace) {
 TEST_F(DebianPackageTest, DependsOnTheLibrariesTheProgramLinks) {
     const Output depends = run("dpkg-deb -f " + quoted(package) + " Depends");
     ASSERT_EQ(depends.status, 0) << depends.text;
-    for (const char *library : {"libc6", "libqt6core6", "libqt6gui6", "libqt6widgets6"})
+    // libical comes with the calendar module, which the package holds beside the program.
+    for (const char *library : {"libc6", "libqt6core6", "libqt6gui6", "libqt6widgets6", "libical3"})
         EXPECT_TRUE(std::regex_search(depends.text,
                                       std::regex(std::string("\\b") + library + " \\(>= [^)]+\\)")))
             << library << " missing from: " << depends.text;

@@ -6,6 +6,7 @@
 #include "tests/support/window_test.h"
 #include "ui/aboutwindow.h"
 #include "ui/daycountwindow.h"
+#include "ui/exportcalendarwindow.h"
 #include "ui/mainwindow.h"
 #include "ui/referfriendwindow.h"
 #include "ui/reportwindow.h"
@@ -40,6 +41,11 @@ const WindowCase windowCases[] = {
     {"DayCount",
      [] {
          return static_cast<QWidget *>(new DayCountWindow(HistoricalDate{2012, 12, 21}));
+     }},
+    {"ExportCalendar",
+     [] {
+         return static_cast<QWidget *>(
+             new ExportCalendarWindow(fixedFromHistorical({1985, 9, 23})));
      }},
 };
 

@@ -624,6 +624,7 @@ void DayCountWindow::makeControls() {
     // Along the bottom
     c.returns = wrappingLabel(this, "lblReturns");
     c.correlation = button(this, "cmdCorrelation", tr("C&orrelation\u2026"));
+    c.exportCalendar = button(this, "cmdExportCalendar", tr("&Export to Calendar\u2026"));
     c.close = button(this, "cmdClose", tr("&Close"));
 }
 
@@ -661,6 +662,7 @@ void DayCountWindow::describeControls() {
     describe(c.countedBy, {}, tr("How the days are counted here, and where scholars differ"));
     describe(c.returns, {}, tr("When the same day comes round again"));
     describe(c.correlation, {}, tr("Chooses the models the calendars are counted by"));
+    describe(c.exportCalendar, {}, tr("Writes the returns of the day or a year's feasts to a file for a calendar program"));
     describe(c.close, {}, tr("Closes this window"));
     // clang-format on
 }
@@ -737,6 +739,7 @@ void DayCountWindow::layOutControls() {
     QHBoxLayout *foot = row(2 * RowSpacing);
     foot->addWidget(c.returns, 1);
     foot->addWidget(c.correlation);
+    foot->addWidget(c.exportCalendar);
     foot->addWidget(c.close);
 
     auto *window = new QVBoxLayout(this);
@@ -748,7 +751,8 @@ void DayCountWindow::layOutControls() {
     // Tab walks the date, its buttons, the count, the texts as they are read, then Close.
     QWidget *const order[] = {c.date,          c.previous,     c.next,        c.today,
                               c.grid,          c.sign,         c.signGodText, c.trecenaText,
-                              c.nightLordText, c.veintenaText, c.correlation, c.close};
+                              c.nightLordText, c.veintenaText, c.correlation, c.exportCalendar,
+                              c.close};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -778,6 +782,8 @@ void DayCountWindow::wireControls() {
     connect(&countModelChoice(), &CountModelChoice::changed, this, [this] { showDay(m_shown); });
     connect(c.correlation, &QPushButton::clicked, this,
             [this] { navigator().showCorrelation(this); });
+    connect(c.exportCalendar, &QPushButton::clicked, this,
+            [this] { navigator().showExportCalendar(this, m_shown); });
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
     for (QPlainTextEdit *box :

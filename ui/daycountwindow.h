@@ -60,6 +60,7 @@ class DayCountWindow : public QWidget {
         QLabel *countedBy = nullptr;
         QLabel *returns = nullptr;
         QPushButton *correlation = nullptr;
+        QPushButton *exportCalendar = nullptr;
         CountGrid *grid = nullptr;
     };
 

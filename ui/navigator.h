@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QtGlobal>
+
+#include <optional>
+
 class QWidget;
 
 namespace tonalmatic {
@@ -30,6 +34,9 @@ class Navigator {
     // The choice of the models the calendar counts by, modal over `over`; returns once it is
     // closed.
     virtual void showCorrelation(QWidget *over) = 0;
+    // The export of a calendar file, modal over `over`, offering the returns of `day` (a fixed day
+    // number) where the window shows one; returns once it is closed.
+    virtual void showExportCalendar(QWidget *over, std::optional<qint64> day) = 0;
     // The main or the result window closed, whatever the cause: the closing sequence.
     virtual void leave() = 0;
 };

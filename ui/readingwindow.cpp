@@ -40,6 +40,7 @@ void ReadingWindow::addMenus(std::vector<MenuSpec> fileMenu, const char *firstHe
         {"mnuTraditional", tr("&Traditional Day Signs"), "mnuCalendar", {}, true},
         {"mnuDayCount", tr("The Day in Its &Count\u2026"), "mnuCalendar", [this] { navigator().showDayCount(this, dayCountDate()); }},
         {"mnuCorrelation", tr("C&orrelation\u2026"), "mnuCalendar", [this] { navigator().showCorrelation(this); }},
+        {"mnuExportCalendar", tr("&Export to Calendar\u2026"), "mnuCalendar", [this] { navigator().showExportCalendar(this, exportDay()); }},
     };
     // clang-format on
     std::vector<MenuSpec> entries = std::move(fileMenu);
@@ -87,6 +88,10 @@ void ReadingWindow::daySignTableChanged(DaySignTable) {}
 HistoricalDate ReadingWindow::dayCountDate() const {
     const QDate today = platform().today();
     return {today.year(), today.month(), today.day()};
+}
+
+std::optional<qint64> ReadingWindow::exportDay() const {
+    return std::nullopt;
 }
 
 void ReadingWindow::closeEvent(QCloseEvent *event) {

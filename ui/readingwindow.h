@@ -8,6 +8,7 @@
 
 #include <QMainWindow>
 
+#include <optional>
 #include <vector>
 
 namespace tonalmatic {
@@ -35,6 +36,9 @@ class ReadingWindow : public QMainWindow {
     // The day the Calendar menu's day-count window opens on: today, unless the window shows a
     // date of its own.
     virtual HistoricalDate dayCountDate() const;
+    // The day whose returns the export to a calendar offers: none, unless the window shows a
+    // date of its own.
+    virtual std::optional<qint64> exportDay() const;
 
     void closeEvent(QCloseEvent *event) override;
 

@@ -205,6 +205,10 @@ HistoricalDate ResultWindow::dayCountDate() const {
     return {birth.BirthYear, *month + 1, birth.BirthDay};
 }
 
+std::optional<qint64> ResultWindow::exportDay() const {
+    return fixedFromHistorical(dayCountDate());
+}
+
 void ResultWindow::wireControls() {
     connect(m_controls.tabs, &QTabBar::currentChanged, this, &ResultWindow::showPage);
     connect(m_controls.back, &QPushButton::clicked, this, &ResultWindow::goBack);

@@ -57,6 +57,8 @@ class ResultWindow : public ReadingWindow {
     void daySignTableChanged(DaySignTable table) override;
     // The reading's date of birth.
     HistoricalDate dayCountDate() const override;
+    // The reading's date of birth, whose returns an export offers.
+    std::optional<qint64> exportDay() const override;
 
     Controls findControls() const;
     void wireControls();

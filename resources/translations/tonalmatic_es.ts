@@ -21,6 +21,92 @@
     </message>
 </context>
 <context>
+    <name>CalendarEvents</name>
+    <message>
+        <source>%1 %2 %3</source>
+        <extracomment>a date: its day, the name of its month, its year</extracomment>
+        <translation>%1 de %2 de %3</translation>
+    </message>
+    <message>
+        <source>Written at the time in the Julian calendar: %1.</source>
+        <extracomment>%1 a date in the Julian calendar, as it was written at the time</extracomment>
+        <translation>Fecha escrita entonces en el calendario juliano: %1.</translation>
+    </message>
+    <message>
+        <source>Counted by the %1 correlation.</source>
+        <extracomment>%1 the name of the correlation, as &quot;Caso&quot;</extracomment>
+        <translation>Contado según la correlación de %1.</translation>
+    </message>
+    <message>
+        <source>In the 260-day count: %1.</source>
+        <extracomment>%1 a day of the 260-day count, as &quot;1 Coatl&quot;</extracomment>
+        <translation>En la cuenta de 260 días: %1.</translation>
+    </message>
+    <message>
+        <source>The veintena %1 begins, number %2 of 18 in the year %3.</source>
+        <extracomment>%1 the veintena, %2 its place in the year (1 to 18), %3 the year&apos;s name, as &quot;3 Calli&quot;</extracomment>
+        <translation>Comienza la veintena %1, la número %2 de 18 del año %3.</translation>
+    </message>
+    <message>
+        <source>Its feast: %1, for %2.</source>
+        <extracomment>%1 the feast in a few words, %2 the gods honoured</extracomment>
+        <translation>Su fiesta: %1, en honor de %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>the summary of a veintena&apos;s first day: %1 its name, %2 its feast in a few words</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Day %1 of the five nemontemi, which belong to no veintena and close the year %2.</source>
+        <extracomment>%1 the day of the five, %2 the year&apos;s name, as &quot;3 Calli&quot;</extracomment>
+        <translation>Día %1 de los cinco nemontemi, que no pertenecen a ninguna veintena y cierran el año %2.</translation>
+    </message>
+    <message>
+        <source>Nemontemi, day %1 of 5</source>
+        <extracomment>the summary of a day of the nemontemi: %1 the day of the five</extracomment>
+        <translation>Nemontemi, día %1 de 5</translation>
+    </message>
+    <message>
+        <source>Trecena %1: %2</source>
+        <extracomment>the summary of a trecena&apos;s first day: %1 the trecena, as &quot;1 Ocelotl&quot;, %2 its ruling god</extracomment>
+        <translation>Trecena %1: %2</translation>
+    </message>
+    <message>
+        <source>The day %1 comes round again in the 260-day count, as it does every 260 days.</source>
+        <extracomment>%1 a day of the 260-day count, as &quot;4 Ehecatl&quot;</extracomment>
+        <translation>El día %1 vuelve en la cuenta de 260 días, como cada 260 días.</translation>
+    </message>
+    <message>
+        <source>%1 returns</source>
+        <extracomment>the summary of a day&apos;s return: %1 the day of the 260-day count, as &quot;4 Ehecatl&quot;</extracomment>
+        <translation>Vuelve %1</translation>
+    </message>
+    <message>
+        <source>Aztec feasts and trecenas of %1 (%2)</source>
+        <extracomment>%1 a year of the European calendar, %2 the correlation&apos;s name, as &quot;Caso&quot;</extracomment>
+        <translation>Fiestas y trecenas aztecas de %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Returns of %1</source>
+        <extracomment>%1 a day of the 260-day count, as &quot;4 Ehecatl&quot;</extracomment>
+        <translation>Regresos de %1</translation>
+    </message>
+    <message>
+        <source>The trecena %1 (%2) begins, ruled by %3, after %4.</source>
+        <extracomment>%1 the trecena&apos;s first day, as &quot;1 Ocelotl&quot;, %2 its meaning, %3 its ruling god, %4 the codex that paints that god as its ruler</extracomment>
+        <translation>Comienza la trecena %1 (%2), regida por %3, según %4.</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarFile</name>
+    <message>
+        <source>Tonalmatic&apos;s calendar module could not write the file: %1</source>
+        <extracomment>%1 the reason, from the system or from libical</extracomment>
+        <translation>El módulo de calendario de Tonalmatic no pudo escribir el archivo: %1</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>LANG</source>
@@ -385,6 +471,14 @@
     </message>
 </context>
 <context>
+    <name>Modules</name>
+    <message>
+        <source>%1 is not installed.</source>
+        <extracomment>%1 the file of one of the program&apos;s modules</extracomment>
+        <translation>%1 no está instalado.</translation>
+    </message>
+</context>
+<context>
     <name>PrintSystem</name>
     <message>
         <source>Tonalmatic report</source>
@@ -625,6 +719,19 @@
         <source>DAY</source>
         <extracomment>the placeholder of the day in the help, as DAY in the other texts says it</extracomment>
         <translation>DÍA</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a year from %2 to %3</source>
+        <extracomment>%1 what was given for the year, %2 and %3 the first and the last year</extracomment>
+        <translation>“%1” no es un año de %2 a %3</translation>
+    </message>
+    <message>
+        <source>An iCalendar file of the year YEAR (%1-%2): the first day of each veintena with its feast, the nemontemi and the first day of each trecena with its patron, as all-day events. Dates before 15 October 1582 are written in the Gregorian calendar, as the format asks, with the Julian date in the description.</source>
+        <translation>Un archivo iCalendar del año AÑO (%1-%2): el primer día de cada veintena con su fiesta, los nemontemi y el primer día de cada trecena con su patrono, como eventos de todo el día. Las fechas anteriores al 15 de octubre de 1582 se escriben en el calendario gregoriano, como lo pide el formato, con la fecha juliana en la descripción.</translation>
+    </message>
+    <message>
+        <source>--ics takes no date, no name, no --today, no --dates, no --all and no --traditional</source>
+        <translation>--ics no admite fecha, nombre, --today, --dates, --all ni --traditional</translation>
     </message>
 </context>
 <context>
@@ -1380,6 +1487,66 @@ Visite nuestro sitio web para ver la lista completa, saber qué hace cada progra
         <source>Other readings: %1.</source>
         <translation>Otras lecturas: %1.</translation>
     </message>
+    <message>
+        <source>&amp;Export to Calendar…</source>
+        <translation>&amp;Exportar al calendario…</translation>
+    </message>
+    <message>
+        <source>Writes the returns of the day or a year&apos;s feasts to a file for a calendar program</source>
+        <translation>Guarda los regresos del día o las fiestas de un año en un archivo para un programa de calendario</translation>
+    </message>
+</context>
+<context>
+    <name>tonalmatic::ExportCalendarWindow</name>
+    <message>
+        <source>Export to Calendar</source>
+        <translation>Exportar al calendario</translation>
+    </message>
+    <message>
+        <source>Tonalmatic writes an iCalendar file (.ics), which calendar programs import, with each event as a whole day.</source>
+        <translation>Tonalmatic guarda un archivo iCalendar (.ics), que los programas de calendario pueden importar, con cada evento como un día completo.</translation>
+    </message>
+    <message>
+        <source>The next %1 &amp;returns of %2 from today</source>
+        <extracomment>%1 how many returns, %2 a day of the 260-day count, as &quot;4 Ehecatl&quot;</extracomment>
+        <translation>Los próximos %1 &amp;regresos de %2 a partir de hoy</translation>
+    </message>
+    <message>
+        <source>The feasts and trecenas of the &amp;year</source>
+        <translation>Las fiestas y trecenas del &amp;año</translation>
+    </message>
+    <message>
+        <source>The first day of each veintena with its feast, the five nemontemi and the first day of each trecena with its patron.</source>
+        <translation>El primer día de cada veintena con su fiesta, los cinco nemontemi y el primer día de cada trecena con su patrono.</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <source>Counted by the %1 correlation, as chosen under Calendar, Correlation.</source>
+        <extracomment>%1 the name of the correlation, as &quot;Caso&quot;</extracomment>
+        <translation>Contado según la correlación de %1, la elegida en Calendario, Correlación.</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>&amp;Exportar…</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>iCalendar (*.ics)</source>
+        <translation>iCalendar (*.ics)</translation>
+    </message>
+    <message>
+        <source>The calendar could not be exported to %1.
+%2</source>
+        <extracomment>%1 the file, %2 why it could not be written</extracomment>
+        <translation>No se pudo exportar el calendario a %1.
+%2</translation>
+    </message>
 </context>
 <context>
     <name>tonalmatic::MainWindow</name>
@@ -1516,6 +1683,10 @@ Visite nuestro sitio web para ver la lista completa, saber qué hace cada progra
     <message>
         <source>C&amp;orrelation…</source>
         <translation>C&amp;orrelación…</translation>
+    </message>
+    <message>
+        <source>&amp;Export to Calendar…</source>
+        <translation>&amp;Exportar al calendario…</translation>
     </message>
 </context>
 <context>

@@ -31,10 +31,20 @@ class WindowSwitches final : public ProgramNavigator {
 class RecordingNavigator final : public Navigator {
   public:
     struct Request {
-        enum Kind { Main, Result, Report, DayCount, About, Correlation, Leave } kind;
+        enum Kind {
+            Main,
+            Result,
+            Report,
+            DayCount,
+            About,
+            Correlation,
+            ExportCalendar,
+            Leave
+        } kind;
         QPointer<QWidget> from;
         Reading reading;
         HistoricalDate date = {};
+        std::optional<qint64> day = {}; // the day whose returns an export offers
     };
 
     RecordingNavigator() : m_before(setNavigator(this)) {}
@@ -55,6 +65,9 @@ class RecordingNavigator final : public Navigator {
     void showAbout(QWidget *over) override { requests.push_back({Request::About, over, {}}); }
     void showCorrelation(QWidget *over) override {
         requests.push_back({Request::Correlation, over, {}});
+    }
+    void showExportCalendar(QWidget *over, std::optional<qint64> day) override {
+        requests.push_back({Request::ExportCalendar, over, {}, {}, day});
     }
     void leave() override { requests.push_back({Request::Leave, nullptr, {}}); }
 
