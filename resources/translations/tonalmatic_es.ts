@@ -523,10 +523,6 @@
 <context>
     <name>PrintingModule</name>
     <message>
-        <source>%1 is not installed.</source>
-        <translation>%1 no está instalado.</translation>
-    </message>
-    <message>
         <source>Tonalmatic&apos;s printing module could not be loaded: %1</source>
         <extracomment>%1 is the system&apos;s reason</extracomment>
         <translation>No se pudo cargar el módulo de impresión de Tonalmatic: %1</translation>
