@@ -1079,15 +1079,16 @@ TEST_F(DayCountWindowTest, TabWalksTheDateTheCountTheTextsThenClose) {
     DayCountWindow *window = open();
     QWidget *widget = dateBox(window);
     QStringList order{widget->objectName()};
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < 13; ++i) {
         widget = widget->nextInFocusChain();
         while (!(widget->focusPolicy() & Qt::TabFocus))
             widget = widget->nextInFocusChain();
         order << widget->objectName();
     }
-    EXPECT_EQ(order, QStringList({"txtDate", "cmdPrevious", "cmdNext", "cmdToday", "grdCount",
-                                  "txtSign", "txtSignGod", "txtTrecena", "txtNightLord",
-                                  "txtVeintena", "cmdCorrelation", "cmdClose", "txtDate"}));
+    EXPECT_EQ(order,
+              QStringList({"txtDate", "cmdPrevious", "cmdNext", "cmdToday", "grdCount", "txtSign",
+                           "txtSignGod", "txtTrecena", "txtNightLord", "txtVeintena",
+                           "cmdCorrelation", "cmdExportCalendar", "cmdClose", "txtDate"}));
 }
 
 // Every sign, trecena, Lord of the Night and veintena, a Julian year's longest weekday line, and
