@@ -12,6 +12,7 @@
 #include "ui/referfriendwindow.h"
 #include "ui/reportwindow.h"
 #include "ui/resultwindow.h"
+#include "ui/yearcalendarwindow.h"
 
 #include <QPointer>
 
@@ -68,6 +69,10 @@ void ProgramNavigator::showCorrelation(QWidget *over) {
 void ProgramNavigator::showExportCalendar(QWidget *over, std::optional<qint64> day) {
     auto *exporting = new ExportCalendarWindow(day, over); // gone once closed
     exporting->exec();
+}
+
+void ProgramNavigator::showYearCalendar(QWidget *from) {
+    showActive(new YearCalendarWindow(from)); // gone once closed, or with `from`
 }
 
 void ProgramNavigator::leave() {

@@ -19,6 +19,7 @@ class ProgramNavigator : public Navigator {
     void showDayCount(QWidget *from, const HistoricalDate &date) override;
     void showAbout(QWidget *over) override;
     void showCorrelation(QWidget *over) override;
+    void showYearCalendar(QWidget *from) override;
     void showExportCalendar(QWidget *over, std::optional<qint64> day) override;
     // Brings up the refer-a-friend window.
     void leave() override;

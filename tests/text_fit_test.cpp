@@ -11,6 +11,7 @@
 #include "ui/referfriendwindow.h"
 #include "ui/reportwindow.h"
 #include "ui/resultwindow.h"
+#include "ui/yearcalendarwindow.h"
 
 #include <QTabBar>
 
@@ -33,6 +34,7 @@ Reading someReading(DaySignTable table = DaySignTable::Classic) {
 }
 
 const WindowCase windowCases[] = {
+    {"YearCalendar", [] { return static_cast<QWidget *>(new YearCalendarWindow); }},
     {"Main", [] { return static_cast<QWidget *>(new MainWindow); }},
     {"Result", [] { return static_cast<QWidget *>(new ResultWindow(someReading())); }},
     {"Report", [] { return static_cast<QWidget *>(new ReportWindow(someReading())); }},

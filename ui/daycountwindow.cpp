@@ -195,13 +195,7 @@ void showAtLeastLines(QLabel *label, int lines) {
 QPushButton *button(QWidget *window, const char *name, const QString &caption) {
     auto *made = new QPushButton(caption, window);
     made->setObjectName(QLatin1String(name));
-    const QStyle *style = made->style();
-    const int margins = 2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, made) +
-                        2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, made);
-    const QString shown = QString(caption).remove(QLatin1Char('&'));
-    made->setMinimumSize(
-        std::max(made->sizeHint().width(), made->fontMetrics().horizontalAdvance(shown) + margins),
-        ButtonHeight);
+    made->setMinimumSize(captionWidth(made), ButtonHeight);
     return made;
 }
 

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QProxyStyle>
+#include <QPushButton>
 #include <QScreen>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -222,6 +223,15 @@ void prepareWindow(QWidget *window) {
     window->setPalette(windowPalette(window->palette()));
     window->setAutoFillBackground(true);
     window->installEventFilter(new CentreWhenShown(window));
+}
+
+int captionWidth(const QPushButton *button) {
+    const QStyle *style = button->style();
+    const int margins = 2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
+                        2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+    const QString shown = QString(button->text()).remove(QLatin1Char('&'));
+    return std::max(button->sizeHint().width(),
+                    button->fontMetrics().horizontalAdvance(shown) + margins);
 }
 
 void showActive(QWidget *window) {

@@ -9,6 +9,7 @@
 #include <span>
 
 class QApplication;
+class QPushButton;
 class QWidget;
 
 namespace tonalmatic {
@@ -77,6 +78,10 @@ void frameWindow(QWidget *window, Qt::WindowType type, Qt::WindowFlags extraButt
 // Gives `window` the program's caption, black background and typeface, and places it in
 // the centre of its screen whenever the program shows it.
 void prepareWindow(QWidget *window);
+
+// The width `button` needs to show its caption whole, with the style's margins round it: the
+// size Qt's styles hint leaves some captions a few pixels short.
+int captionWidth(const QPushButton *button);
 
 // Shows the window and gives it the keyboard: a window that takes another's place must take the
 // keyboard with it, or its access keys do nothing where no window manager hands the focus over.

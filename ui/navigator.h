@@ -34,6 +34,9 @@ class Navigator {
     // The choice of the models the calendar counts by, modal over `over`; returns once it is
     // closed.
     virtual void showCorrelation(QWidget *over) = 0;
+    // The printable calendar of a year in a window of its own beside `from`, which it closes
+    // with; `from` stays.
+    virtual void showYearCalendar(QWidget *from) = 0;
     // The export of a calendar file, modal over `over`, offering the returns of `day` (a fixed day
     // number) where the window shows one; returns once it is closed.
     virtual void showExportCalendar(QWidget *over, std::optional<qint64> day) = 0;

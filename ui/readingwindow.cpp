@@ -40,6 +40,7 @@ void ReadingWindow::addMenus(std::vector<MenuSpec> fileMenu, const char *firstHe
         {"mnuTraditional", tr("&Traditional Day Signs"), "mnuCalendar", {}, true},
         {"mnuDayCount", tr("The Day in Its &Count\u2026"), "mnuCalendar", [this] { navigator().showDayCount(this, dayCountDate()); }},
         {"mnuCorrelation", tr("C&orrelation\u2026"), "mnuCalendar", [this] { navigator().showCorrelation(this); }},
+        {"mnuYearCalendar", tr("&Year Calendar\u2026"), "mnuCalendar", [this] { navigator().showYearCalendar(this); }},
         {"mnuExportCalendar", tr("&Export to Calendar\u2026"), "mnuCalendar", [this] { navigator().showExportCalendar(this, exportDay()); }},
     };
     // clang-format on

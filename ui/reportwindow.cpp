@@ -7,6 +7,7 @@
 #include "ui/clipboardguard.h"
 #include "ui/linklabel.h"
 #include "ui/look.h"
+#include "ui/printwording.h"
 #include "ui/readingfiledialogs.h"
 #include "ui/ui_reportwindow.h"
 #include "ui/wording.h"
@@ -16,53 +17,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 
-#include <optional>
-#include <utility>
-
 namespace tonalmatic {
-
-namespace {
-
-// The print system's own account, where it gave one, tells the user what to mend.
-QString printFailure(const QString &reason) {
-    if (reason.isEmpty())
-        return ReportWindow::tr("The report could not be printed: the printer failed.");
-    //: %1 is the print system's own reason
-    return ReportWindow::tr("The report could not be printed: %1").arg(reason);
-}
-
-// What the person is told when the report did not print, by its cause; nothing when they stopped
-// it themselves.
-std::optional<std::pair<QString, MessageIcon>> printProblem(const PrintResult &result) {
-    switch (result.outcome) {
-    case PrintOutcome::Printed:
-    case PrintOutcome::Cancelled:
-        return std::nullopt;
-    case PrintOutcome::NoPrinter:
-        return {{ReportWindow::tr(
-                     "The report could not be printed: no printer is set up on this computer."),
-                 MessageIcon::Exclamation}};
-    case PrintOutcome::Unreachable:
-        //: %1 says why, as a sentence of its own
-        return {{ReportWindow::tr("The report could not be printed: the print system could not "
-                                  "be reached. %1")
-                     .arg(result.reason)
-                     .trimmed(),
-                 MessageIcon::Critical}};
-    case PrintOutcome::NoTemporaryFile:
-        //: %1 names the folder and why, as a sentence of its own
-        return {{ReportWindow::tr("The report could not be printed: its temporary file could not "
-                                  "be made. %1")
-                     .arg(result.reason)
-                     .trimmed(),
-                 MessageIcon::Critical}};
-    case PrintOutcome::Failed:
-        return {{printFailure(result.reason), MessageIcon::Critical}};
-    }
-    return std::nullopt;
-}
-
-} // namespace
 
 ReportWindow::ReportWindow(const Reading &reading)
     : m_reading(reading), ui(std::make_unique<Ui::ReportWindow>()) {
@@ -128,8 +83,8 @@ void ReportWindow::PrintReport() {
     const PrintResult result = platform().printDocument(this, *ui->RTB->document());
     if (!stillOpen)
         return;
-    if (const auto problem = printProblem(result))
-        platform().showMessage(this, problem->first, problem->second, MessageButtons::Ok);
+    if (const auto problem = printProblem(result, tr("The report could not be printed")))
+        platform().showMessage(this, problem->text, problem->icon, MessageButtons::Ok);
 }
 
 void ReportWindow::save() {

@@ -521,6 +521,32 @@
     </message>
 </context>
 <context>
+    <name>Printing</name>
+    <message>
+        <source>no printer is set up on this computer.</source>
+        <translation>no hay ninguna impresora configurada en este equipo.</translation>
+    </message>
+    <message>
+        <source>the print system could not be reached. %1</source>
+        <extracomment>%1 says why, as a sentence of its own</extracomment>
+        <translation>no se pudo contactar con el sistema de impresión. %1</translation>
+    </message>
+    <message>
+        <source>its temporary file could not be made. %1</source>
+        <extracomment>%1 names the folder and why, as a sentence of its own</extracomment>
+        <translation>no se pudo crear su archivo temporal. %1</translation>
+    </message>
+    <message>
+        <source>the printer failed.</source>
+        <translation>falló la impresora.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 what could not be printed, as &quot;The report could not be printed&quot;, %2 why</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>PrintingModule</name>
     <message>
         <source>Tonalmatic&apos;s printing module could not be loaded: %1</source>
@@ -1681,6 +1707,10 @@ Visite nuestro sitio web para ver la lista completa, saber qué hace cada progra
         <translation>C&amp;orrelación…</translation>
     </message>
     <message>
+        <source>&amp;Year Calendar…</source>
+        <translation>Calendario del &amp;año…</translation>
+    </message>
+    <message>
         <source>&amp;Export to Calendar…</source>
         <translation>&amp;Exportar al calendario…</translation>
     </message>
@@ -1751,15 +1781,6 @@ Visite nuestro sitio web para ver la lista completa, saber qué hace cada progra
 <context>
     <name>tonalmatic::ReportWindow</name>
     <message>
-        <source>The report could not be printed: the printer failed.</source>
-        <translation>No se pudo imprimir el informe: falló la impresora.</translation>
-    </message>
-    <message>
-        <source>The report could not be printed: %1</source>
-        <extracomment>%1 is the print system&apos;s own reason</extracomment>
-        <translation>No se pudo imprimir el informe: %1</translation>
-    </message>
-    <message>
         <source>&amp;Save</source>
         <translation>&amp;Guardar</translation>
     </message>
@@ -1792,18 +1813,8 @@ Visite nuestro sitio web para ver la lista completa, saber qué hace cada progra
         <translation>El informe de su lectura, para imprimirlo o guardarlo</translation>
     </message>
     <message>
-        <source>The report could not be printed: no printer is set up on this computer.</source>
-        <translation>No se pudo imprimir el informe: no hay ninguna impresora configurada en este equipo.</translation>
-    </message>
-    <message>
-        <source>The report could not be printed: the print system could not be reached. %1</source>
-        <extracomment>%1 says why, as a sentence of its own</extracomment>
-        <translation>No se pudo imprimir el informe: no se pudo contactar con el sistema de impresión. %1</translation>
-    </message>
-    <message>
-        <source>The report could not be printed: its temporary file could not be made. %1</source>
-        <extracomment>%1 names the folder and why, as a sentence of its own</extracomment>
-        <translation>No se pudo imprimir el informe: no se pudo crear su archivo temporal. %1</translation>
+        <source>The report could not be printed</source>
+        <translation>No se pudo imprimir el informe</translation>
     </message>
 </context>
 <context>
@@ -1932,6 +1943,253 @@ Visite nuestro sitio web para ver la lista completa, saber qué hace cada progra
     <message>
         <source>E&amp;xit</source>
         <translation>&amp;Salir</translation>
+    </message>
+</context>
+<context>
+    <name>tonalmatic::YearCalendarWindow</name>
+    <message>
+        <source>Year Calendar</source>
+        <translation>Calendario del año</translation>
+    </message>
+    <message>
+        <source>&amp;Year</source>
+        <translation>&amp;Año</translation>
+    </message>
+    <message>
+        <source>P&amp;aper</source>
+        <translation>Pap&amp;el</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>Carta</translation>
+    </message>
+    <message>
+        <source>Pre&amp;vious Page</source>
+        <translation>Página a&amp;nterior</translation>
+    </message>
+    <message>
+        <source>&amp;Next Page</source>
+        <translation>Página &amp;siguiente</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Prin&amp;ter</source>
+        <translation>Imp&amp;resora</translation>
+    </message>
+    <message>
+        <source>A&amp;ll pages</source>
+        <translation>&amp;Todas las páginas</translation>
+    </message>
+    <message>
+        <source>Pa&amp;ges</source>
+        <translation>&amp;Páginas</translation>
+    </message>
+    <message>
+        <source>&amp;From</source>
+        <translation>&amp;Desde</translation>
+    </message>
+    <message>
+        <source>T&amp;o</source>
+        <translation>&amp;Hasta</translation>
+    </message>
+    <message>
+        <source>Sen&amp;d to Printer</source>
+        <translation>En&amp;viar a la impresora</translation>
+    </message>
+    <message>
+        <source>Canc&amp;el</source>
+        <translation>Cance&amp;lar</translation>
+    </message>
+    <message>
+        <source>&amp;Save as PDF…</source>
+        <translation>&amp;Guardar como PDF…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Imprimir…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <source>The year of the calendar, 1 to 9999</source>
+        <translation>El año del calendario, de 1 a 9999</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papel</translation>
+    </message>
+    <message>
+        <source>The paper the calendar is laid out for</source>
+        <translation>El papel para el que se compone el calendario</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>The page as it prints</source>
+        <translation>La página tal como se imprime</translation>
+    </message>
+    <message>
+        <source>Page preview</source>
+        <translation>Vista previa de la página</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Página anterior</translation>
+    </message>
+    <message>
+        <source>Page shown</source>
+        <translation>Página mostrada</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Página siguiente</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Impresora</translation>
+    </message>
+    <message>
+        <source>Where the calendar is printed</source>
+        <translation>Dónde se imprime el calendario</translation>
+    </message>
+    <message>
+        <source>All pages</source>
+        <translation>Todas las páginas</translation>
+    </message>
+    <message>
+        <source>Some pages</source>
+        <translation>Algunas páginas</translation>
+    </message>
+    <message>
+        <source>Only the pages from and to the numbers below</source>
+        <translation>Solo las páginas entre los números de abajo</translation>
+    </message>
+    <message>
+        <source>First page to print</source>
+        <translation>Primera página que se imprime</translation>
+    </message>
+    <message>
+        <source>Last page to print</source>
+        <translation>Última página que se imprime</translation>
+    </message>
+    <message>
+        <source>Send to printer</source>
+        <translation>Enviar a la impresora</translation>
+    </message>
+    <message>
+        <source>Prints the chosen pages on the chosen printer</source>
+        <translation>Imprime las páginas elegidas en la impresora elegida</translation>
+    </message>
+    <message>
+        <source>Cancel printing</source>
+        <translation>Cancelar la impresión</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Guardar como PDF</translation>
+    </message>
+    <message>
+        <source>Writes the whole calendar to a PDF file</source>
+        <translation>Escribe el calendario completo en un archivo PDF</translation>
+    </message>
+    <message>
+        <source>Chooses a printer and the pages to print</source>
+        <translation>Elige una impresora y las páginas que se imprimen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <extracomment>the page shown, %1, of %2 pages</extracomment>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>Save the Year Calendar</source>
+        <extracomment>the file type in the save dialog</extracomment>
+        <translation>Guardar el calendario del año</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The year calendar could not be saved as %1.
+%2</source>
+        <extracomment>%1 the file, %2 why it could not be written</extracomment>
+        <translation>No se pudo guardar el calendario del año como %1.
+%2</translation>
+    </message>
+    <message>
+        <source>Saved as %1.</source>
+        <extracomment>%1 the file</extracomment>
+        <translation>Guardado como %1.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Year calendar %1</source>
+        <translation>Calendario del año %1</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <extracomment>%1 the temporary file&apos;s folder, %2 why</extracomment>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>The calendar went to %1.</source>
+        <extracomment>%1 the printer</extracomment>
+        <translation>El calendario se envió a %1.</translation>
+    </message>
+    <message>
+        <source>The year calendar could not be printed</source>
+        <translation>No se pudo imprimir el calendario del año</translation>
+    </message>
+    <message>
+        <source>Zoo&amp;m</source>
+        <translation>&amp;Zoom</translation>
+    </message>
+    <message>
+        <source>Whole page</source>
+        <translation>Página completa</translation>
+    </message>
+    <message>
+        <source>Page width</source>
+        <translation>Ancho de página</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>Tamaño real</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>How large the preview shows the page</source>
+        <translation>El tamaño con que la vista previa muestra la página</translation>
     </message>
 </context>
 </TS>

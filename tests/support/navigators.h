@@ -38,6 +38,7 @@ class RecordingNavigator final : public Navigator {
             DayCount,
             About,
             Correlation,
+            YearCalendar,
             ExportCalendar,
             Leave
         } kind;
@@ -65,6 +66,9 @@ class RecordingNavigator final : public Navigator {
     void showAbout(QWidget *over) override { requests.push_back({Request::About, over, {}}); }
     void showCorrelation(QWidget *over) override {
         requests.push_back({Request::Correlation, over, {}});
+    }
+    void showYearCalendar(QWidget *from) override {
+        requests.push_back({Request::YearCalendar, from, {}});
     }
     void showExportCalendar(QWidget *over, std::optional<qint64> day) override {
         requests.push_back({Request::ExportCalendar, over, {}, {}, day});
