@@ -27,17 +27,20 @@ struct Words {
 };
 
 // The windows' typeface and colours (ui/look.*), as a printed page takes them: the text dark on
-// white paper, the window's dark red and bronze for what stands out.
-const QStringList Families = {QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"),
-                              QStringLiteral("Bitstream Vera Sans")};
-const QColor Ink{0x1A, 0x1A, 0x1A};
-const QColor Heading{0x5A, 0x1F, 0x1A}; // the brand strip's red
-const QColor Rule{0x8C, 0x6A, 0x3C};    // the outlines' bronze
-const QColor Feast{0x6B, 0x4A, 0x12};
-const QColor Patron{0x5A, 0x1F, 0x1A};
-const QColor Shade{0xDD, 0xD6, 0xCA};     // the nemontemi
-const QColor Parchment{0xF2, 0xE6, 0xC9}; // the pictures' own ground, behind the cover's years
-const QColor Faint{0x6E, 0x6A, 0x64};
+// white paper, the window's dark red and bronze for what stands out. Plain numbers, so that
+// nothing of the calendar is made before it is first drawn.
+QStringList families() {
+    return {QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"),
+            QStringLiteral("Bitstream Vera Sans")};
+}
+constexpr QRgb Ink = qRgb(0x1A, 0x1A, 0x1A);
+constexpr QRgb Heading = qRgb(0x5A, 0x1F, 0x1A); // the brand strip's red
+constexpr QRgb Rule = qRgb(0x8C, 0x6A, 0x3C);    // the outlines' bronze
+constexpr QRgb Feast = qRgb(0x6B, 0x4A, 0x12);
+constexpr QRgb Patron = qRgb(0x5A, 0x1F, 0x1A);
+constexpr QRgb Shade = qRgb(0xDD, 0xD6, 0xCA);     // the nemontemi
+constexpr QRgb Parchment = qRgb(0xF2, 0xE6, 0xC9); // the pictures' own ground, behind the years
+constexpr QRgb Faint = qRgb(0x6E, 0x6A, 0x64);
 
 constexpr qreal Margin = 30;
 constexpr qreal CellPadding = 3;
@@ -55,7 +58,7 @@ class PageFrame {
 
     QFont font(qreal points, bool bold = false) const {
         QFont font;
-        font.setFamilies(Families);
+        font.setFamilies(families());
         font.setPointSizeF(points / m_scale);
         font.setBold(bold);
         // The same advances at every resolution, so that a line breaks in the preview where it
@@ -244,8 +247,8 @@ void YearCalendar::drawCover(QPainter &painter) const {
     const qreal boxHeight = CoverPicture.height() + 92;
     for (const DayInCount &year : m_years) {
         const QRectF box(x, y, boxWidth, boxHeight);
-        painter.setPen(QPen(Rule, 1));
-        painter.setBrush(Parchment);
+        painter.setPen(QPen(QColor(Rule), 1));
+        painter.setBrush(QColor(Parchment));
         painter.drawRoundedRect(box, 6, 6);
         const QRectF picture(box.center().x() - CoverPicture.width() / 2, box.top() + 10,
                              CoverPicture.width(), CoverPicture.height());
@@ -330,11 +333,11 @@ void YearCalendar::drawMonth(QPainter &painter, const Month &month) const {
         // Where the reform took days away, the two days it joined are parted by a heavy rule.
         if (fixed > month.first &&
             historicalFromFixed(fixed).day != historicalFromFixed(fixed - 1).day + 1) {
-            painter.setPen(QPen(Heading, 3));
+            painter.setPen(QPen(QColor(Heading), 3));
             painter.drawLine(cell.topLeft(), cell.bottomLeft());
         }
     }
-    painter.setPen(QPen(Rule, 0.75));
+    painter.setPen(QPen(QColor(Rule), 0.75));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(Margin, y, width, rows * cellHeight));
 }
@@ -343,8 +346,8 @@ void YearCalendar::drawDay(QPainter &painter, const QRectF &cell, qint64 fixed) 
     const PageFrame frame(painter);
     const DayInCount day = dayInCount(fixed, *m_options.correlation, m_options.lords);
     const bool nemontemi = day.veintena == NemontemiIndex;
-    painter.setPen(QPen(Rule, 0.5));
-    painter.setBrush(nemontemi ? Shade : QColor(Qt::white));
+    painter.setPen(QPen(QColor(Rule), 0.5));
+    painter.setBrush(nemontemi ? QColor(Shade) : QColor(Qt::white));
     painter.drawRect(cell);
 
     const QRectF inner = cell.adjusted(CellPadding, CellPadding, -CellPadding, -CellPadding);
