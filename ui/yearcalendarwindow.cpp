@@ -20,6 +20,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -97,6 +98,7 @@ class YearCalendarPreview : public QWidget {
 namespace {
 
 constexpr int PreviewWidth = 720;
+constexpr int TitleBarRoom = 40;
 
 QLabel *label(QWidget *parent, const char *name, const QString &caption) {
     auto *made = new QLabel(caption, parent);
@@ -303,7 +305,12 @@ void YearCalendarWindow::layOutControls() {
     window->addWidget(c.status);
     window->addLayout(buttons);
     c.scroll->setMinimumSize(PreviewWidth / 2, PreviewWidth / 3);
-    resize(PreviewWidth + 40, PreviewWidth * 3 / 4 + 140);
+    // Within the screen, where a title bar and a panel take their share: at a scale of 2 the
+    // opening size would not fit a screen of 1600 by 1200.
+    QSize opening(PreviewWidth + 40, PreviewWidth * 3 / 4 + 140);
+    if (const QScreen *shownOn = screen())
+        opening = opening.boundedTo(shownOn->availableGeometry().size() - QSize(0, TitleBarRoom));
+    resize(opening.expandedTo(minimumSizeHint()));
 }
 
 void YearCalendarWindow::wireControls() {
