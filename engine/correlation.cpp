@@ -51,6 +51,12 @@ const std::array<Correlation, 2> Correlations = {{
      false},
 }};
 
+QString citation(const CorrelationSource &source) {
+    return QStringLiteral("%1, %2 (%3)")
+        .arg(QString::fromUtf8(source.author), QString::fromUtf8(source.work))
+        .arg(source.year);
+}
+
 const Correlation *correlationNamed(QStringView key) {
     for (const Correlation &correlation : Correlations)
         if (key == QLatin1String(correlation.key))

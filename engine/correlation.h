@@ -2,6 +2,7 @@
 
 #include "engine/daycount.h"
 
+#include <QString>
 #include <QStringView>
 
 #include <array>
@@ -45,6 +46,9 @@ struct Correlation {
 // the last veintena, as the best-known web calendar (azteccalendar.com) offers it by default.
 extern const std::array<Correlation, 2> Correlations;
 inline constexpr std::size_t CasoIndex = 0;
+
+// A source as a reference names it: "Alfonso Caso, Los calendarios prehispánicos (1967)".
+QString citation(const CorrelationSource &source);
 
 // The model of `key`; nullptr for none.
 const Correlation *correlationNamed(QStringView key);

@@ -434,11 +434,8 @@ void YearCalendar::drawCorrelation(QPainter &painter) const {
         frame.text(QRectF(left, y, width, 20), Words::tr("Sources"), frame.font(12, true), Heading);
     y += 4;
     for (const CorrelationSource &source : correlation.sources) {
-        y += frame.text(QRectF(left + 12, y, width - 12, 60),
-                        QStringLiteral("%1, %2 (%3)")
-                            .arg(QString::fromUtf8(source.author), QString::fromUtf8(source.work))
-                            .arg(source.year),
-                        frame.font(11), Ink);
+        y +=
+            frame.text(QRectF(left + 12, y, width - 12, 60), citation(source), frame.font(11), Ink);
         y += 3;
     }
     y += 14;

@@ -29,9 +29,7 @@ constexpr int TitleBarRoom = 40;
 QString sourcesOf(const Correlation &correlation) {
     QStringList cited;
     for (const CorrelationSource &source : correlation.sources)
-        cited << QStringLiteral("%1, %2 (%3)")
-                     .arg(QString::fromUtf8(source.author), QString::fromUtf8(source.work))
-                     .arg(source.year);
+        cited << citation(source);
     return CorrelationWindow::tr("Sources: %1.").arg(cited.join(QStringLiteral("; ")));
 }
 
