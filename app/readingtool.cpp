@@ -409,14 +409,10 @@ int printBatch(const QString &name, const Counting &counting) {
 
 // The iCalendar file of the year `text` (1..9999): its feasts, nemontemi and trecenas.
 int printYearCalendar(const QString &text, const Correlation &correlation) {
-    bool isNumber = false;
-    const int year = text.toInt(&isNumber);
-    if (!isNumber || year < FirstHistoricalYear || year > LastHistoricalYear)
-        //: %1 what was given for the year, %2 and %3 the first and the last year
-        return fail(Words::tr("\"%1\" is not a year from %2 to %3")
-                        .arg(text)
-                        .arg(FirstHistoricalYear)
-                        .arg(LastHistoricalYear));
+    const YearGiven given = yearGiven(text);
+    if (!given.refusal.isEmpty())
+        return fail(given.refusal);
+    const int year = given.year;
     QString problem;
     const QByteArray file =
         calendarFile(yearEvents(year, correlation), yearCalendarName(year, correlation), &problem);

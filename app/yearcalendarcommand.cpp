@@ -91,20 +91,15 @@ int writeYearCalendarCommand(int argc, char *argv[]) {
     const CorrelationGiven correlation = correlationGiven(parser, correlationOption);
     if (!correlation.correlation)
         return complain(correlation.refusal, UsageError);
-    bool isNumber = false;
-    const int year = parser.value(yearOption).toInt(&isNumber);
-    if (!isNumber || year < FirstHistoricalYear || year > LastHistoricalYear)
-        //: %1 what was given for the year, %2 and %3 the first and the last year
-        return complain(Words::tr("\"%1\" is not a year from %2 to %3")
-                            .arg(parser.value(yearOption))
-                            .arg(FirstHistoricalYear)
-                            .arg(LastHistoricalYear),
-                        UsageError);
+    const YearGiven year = yearGiven(parser.value(yearOption));
+    if (!year.refusal.isEmpty())
+        return complain(year.refusal, UsageError);
     if (!parser.isSet(pdfOption) || parser.value(pdfOption).isEmpty())
         return complain(Words::tr("--pdf FILE names the file to write"), UsageError);
 
     const QString path = parser.value(pdfOption);
-    const YearCalendar calendar({year, correlation.correlation, LordsRule::Restart, localePaper()});
+    const YearCalendar calendar(
+        {year.year, correlation.correlation, LordsRule::Restart, localePaper()});
     if (const QString problem = saveYearCalendar(calendar, path); !problem.isEmpty())
         //: %1 the file, %2 why it could not be written
         return complain(Words::tr("the calendar could not be written to %1: %2")

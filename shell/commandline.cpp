@@ -73,4 +73,16 @@ CorrelationGiven correlationGiven(const QCommandLineParser &parser,
         Words::tr("unknown correlation \"%1\" (%2)").arg(parser.value(option), correlationKeys())};
 }
 
+YearGiven yearGiven(const QString &text) {
+    bool isNumber = false;
+    const int year = text.toInt(&isNumber);
+    if (isNumber && year >= FirstHistoricalYear && year <= LastHistoricalYear)
+        return {year, {}};
+    //: %1 what was given for the year, %2 and %3 the first and the last year
+    return {0, Words::tr("\"%1\" is not a year from %2 to %3")
+                   .arg(text)
+                   .arg(FirstHistoricalYear)
+                   .arg(LastHistoricalYear)};
+}
+
 } // namespace tonalmatic

@@ -11,8 +11,8 @@
 
 class QCommandLineParser;
 
-// What the program's command lines read alike: the language of what they say (--lang) and the
-// model the Aztec counts follow (--correlation).
+// What the program's command lines read alike: the language of what they say (--lang), the
+// model the Aztec counts follow (--correlation) and a year.
 
 namespace tonalmatic {
 
@@ -40,5 +40,12 @@ struct CorrelationGiven {
 };
 CorrelationGiven correlationGiven(const QCommandLineParser &parser,
                                   const QCommandLineOption &option);
+
+// The year a command line gives as `text`, 1 to 9999, or the refusal of any other text.
+struct YearGiven {
+    int year = 0;
+    QString refusal; // empty when the year is one
+};
+YearGiven yearGiven(const QString &text);
 
 } // namespace tonalmatic

@@ -130,6 +130,11 @@
         <source>unknown correlation &quot;%1&quot; (%2)</source>
         <translation>correlación desconocida “%1” (%2)</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a year from %2 to %3</source>
+        <extracomment>%1 what was given for the year, %2 and %3 the first and the last year</extracomment>
+        <translation>“%1” no es un año de %2 a %3</translation>
+    </message>
 </context>
 <context>
     <name>Correlations</name>
@@ -743,11 +748,6 @@
         <translation>DÍA</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a year from %2 to %3</source>
-        <extracomment>%1 what was given for the year, %2 and %3 the first and the last year</extracomment>
-        <translation>“%1” no es un año de %2 a %3</translation>
-    </message>
-    <message>
         <source>An iCalendar file of the year YEAR (%1-%2): the first day of each veintena with its feast, the nemontemi and the first day of each trecena with its patron, as all-day events. Dates before 15 October 1582 are written in the Gregorian calendar, as the format asks, with the Julian date in the description.</source>
         <translation>Un archivo iCalendar del año AÑO (%1-%2): el primer día de cada veintena con su fiesta, los nemontemi y el primer día de cada trecena con su patrono, como eventos de todo el día. Las fechas anteriores al 15 de octubre de 1582 se escriben en el calendario gregoriano, como lo pide el formato, con la fecha juliana en la descripción.</translation>
     </message>
@@ -1084,11 +1084,6 @@ Visite nuestro sitio web para ver la lista completa, saber qué hace cada progra
         <source>unexpected argument &quot;%1&quot;</source>
         <extracomment>%1 the first argument that is not an option</extracomment>
         <translation>argumento inesperado “%1”</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a year from %2 to %3</source>
-        <extracomment>%1 what was given for the year, %2 and %3 the first and the last year</extracomment>
-        <translation>“%1” no es un año de %2 a %3</translation>
     </message>
     <message>
         <source>--pdf FILE names the file to write</source>
