@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 
 namespace tonalmatic {
 
@@ -152,13 +153,17 @@ Paper paperOfSize(int widthMm, int heightMm) {
 }
 
 Paper localePaper() {
-    // The program's locale is otherwise the C library's "C": LC_PAPER is read from the
-    // environment for this question only.
+    // The locale's paper is the environment's, which the program otherwise leaves to Qt: it is
+    // taken for this question and the category set back as it was.
+    const char *before = ::setlocale(LC_PAPER, nullptr);
+    const std::string kept = before ? before : "C";
     ::setlocale(LC_PAPER, "");
     const auto measure = [](nl_item item) {
         return static_cast<int>(reinterpret_cast<std::intptr_t>(::nl_langinfo(item)));
     };
-    return paperOfSize(measure(_NL_PAPER_WIDTH), measure(_NL_PAPER_HEIGHT));
+    const Paper paper = paperOfSize(measure(_NL_PAPER_WIDTH), measure(_NL_PAPER_HEIGHT));
+    ::setlocale(LC_PAPER, kept.c_str());
+    return paper;
 }
 
 QPageLayout pageLayoutOf(Paper paper) {
