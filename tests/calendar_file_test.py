@@ -38,10 +38,11 @@ def historical_days(year):
     """(historical date, proleptic Gregorian date) of every day of `year` as it was written."""
     days = []
     if year > 1582:
-        day = datetime.date(year, 1, 1)
-        while day.year == year:
+        first = datetime.date(year, 1, 1).toordinal()
+        last = datetime.date(year, 12, 31).toordinal()
+        for ordinal in range(first, last + 1):
+            day = datetime.date.fromordinal(ordinal)
             days.append(((day.year, day.month, day.day), day))
-            day += datetime.timedelta(days=1)
         return days
     for month in range(1, 13):
         for day in range(1, julian.month_length(year, month) + 1):
@@ -77,7 +78,7 @@ def expected_marks(year, correlation):
 class YearCalendar(unittest.TestCase):
     def test_every_event_falls_on_the_day_the_engine_gives(self):
         for year, correlation in [(2026, "caso"), (2026, "caso-nicholson"), (1521, "caso"),
-                                  (1582, "caso-nicholson")]:
+                                  (1582, "caso-nicholson"), (9999, "caso")]:
             with self.subTest(year=year, correlation=correlation):
                 expected = expected_marks(year, correlation)
                 events = events_of(run("--ics", str(year), "--correlation", correlation).stdout)
