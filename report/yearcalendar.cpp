@@ -332,7 +332,8 @@ void YearCalendar::drawMonth(QPainter &painter, const Month &month) const {
     const qreal cellHeight = (bottom - y) / rows;
     for (qint64 fixed = month.first; fixed <= month.last; ++fixed) {
         const int place = lead + int(fixed - month.first);
-        const QRectF cell(Margin + (place % 7) * cellWidth, y + (place / 7) * cellHeight, cellWidth,
+        const int week = place / 7; // the row, counted whole
+        const QRectF cell(Margin + (place % 7) * cellWidth, y + week * cellHeight, cellWidth,
                           cellHeight);
         drawDay(painter, cell, fixed);
         // Where the reform took days away, the two days it joined are parted by a heavy rule.
