@@ -3,6 +3,9 @@
 //   (a) from the fork of the process to the server's MapNotify of its main window, on a
 //       person's first start (a new home: no settings, no caches) and on every start after it
 //       (one home kept across runs, its settings written and its caches filled by the first),
+//   (a') from the fork to the main window's first pixels, which is what a person waits for: the
+//       map comes before the window is drawn, and a window of eighty controls takes longer to
+//       draw than one label,
 //   (b) its peak memory (VmHWM) half a second after that,
 // each against a bare Qt window that shows one text label, started the same way, alternating
 // the programs run by run; then, in each Tonalmatic run,
@@ -74,6 +77,7 @@ struct Options {
 
 struct Run {
     double startMs = 0;
+    double drawnMs = 0;
     long peakKb = 0;
     std::optional<double> calculateMs;
     std::optional<double> reportMs;
@@ -188,6 +192,13 @@ std::optional<Run> runOnce(XSession &x, const std::string &program, const Person
     }
     Run run;
     run.startMs = millisecondsBetween(launched.forkedAt, mapped->at);
+    const std::optional<XSession::Mapped> drawn =
+        x.firstDrawingOfNewWindow(launched.forkedAt, MapTimeout, 0ms);
+    if (!drawn) {
+        end(launched.pid);
+        return std::nullopt;
+    }
+    run.drawnMs = millisecondsBetween(launched.forkedAt, drawn->at);
     x.pumpFor(mapped->at + PeakMemoryDelay - Clock::now());
     run.peakKb = procStatusKilobytes(launched.pid, "VmHWM").value_or(0);
 
@@ -290,6 +301,10 @@ std::vector<double> collect(const std::vector<Run> &runs, double (*figure)(const
 
 double startMs(const Run &run) {
     return run.startMs;
+}
+
+double drawnMs(const Run &run) {
+    return run.drawnMs;
 }
 
 double peakMb(const Run &run) {
@@ -411,6 +426,10 @@ void printFigures(const Contender &tonalmatic, const Contender &bare, int runs,
                bare.firstStarts, startMs, "ms", StartTarget);
     printRatio("    second start: settings kept, caches warm", tonalmatic.secondStarts,
                bare.secondStarts, startMs, "ms", StartTarget);
+    printRatio("(a') first start: fork to first pixels", tonalmatic.firstStarts, bare.firstStarts,
+               drawnMs, "ms", StartTarget);
+    printRatio("    second start: fork to first pixels", tonalmatic.secondStarts, bare.secondStarts,
+               drawnMs, "ms", StartTarget);
     printRatio("(b) peak memory (VmHWM) 0.5 s after", tonalmatic.firstStarts, bare.firstStarts,
                peakMb, "MB", MemoryTarget);
 
