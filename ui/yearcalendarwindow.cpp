@@ -147,6 +147,7 @@ YearCalendarWindow::YearCalendarWindow(QWidget *parent) : QWidget(parent) {
                    Qt::WindowMaximizeButtonHint);
     prepareWindow(this);
     setWindowTitle(tr("Year Calendar"));
+    setAccessibleDescription(tr("A year with the Aztec counts in every day, to print or save"));
     makeControls();
     describeControls();
     layOutControls();

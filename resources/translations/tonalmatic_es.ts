@@ -2186,5 +2186,9 @@ Visite nuestro sitio web para ver la lista completa, saber qué hace cada progra
         <source>How large the preview shows the page</source>
         <translation>El tamaño con que la vista previa muestra la página</translation>
     </message>
+    <message>
+        <source>A year with the Aztec counts in every day, to print or save</source>
+        <translation>Un año con las cuentas aztecas en cada día, para imprimir o guardar</translation>
+    </message>
 </context>
 </TS>
