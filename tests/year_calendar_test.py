@@ -150,6 +150,11 @@ class TheCalendar(Calendars):
                 for month, day in ((1, 1), (12, 31)):
                     self.assertIn("Year " + year_name(year, month, day, correlation), cover)
 
+    def test_the_year_before_year_1_is_1_bc(self):
+        cover = text_of(self.calendar(1)[0])
+        self.assertIn("February 1 BC", cover)
+        self.assertNotIn(" 0 ", cover)
+
     def test_known_days_stand_in_their_cells(self):
         cases = [
             (2012, 12, 21, "4 Xochitl"),

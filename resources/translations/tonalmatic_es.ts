@@ -1051,6 +1051,11 @@ Visite nuestro sitio web para ver la lista completa, saber qué hace cada progra
         <extracomment>the PDF&apos;s title: %1 the year</extracomment>
         <translation>El año %1 en la cuenta azteca</translation>
     </message>
+    <message>
+        <source>%1 BC</source>
+        <extracomment>a year before year 1: %1 the year, as &quot;1 BC&quot;</extracomment>
+        <translation>%1 a. C.</translation>
+    </message>
 </context>
 <context>
     <name>YearCalendarCommand</name>
