@@ -44,8 +44,9 @@ TEST_P(CountYear, MarksFollowTheDayCount) {
             break;
         case CountMark::TrecenaBegins:
             EXPECT_EQ(day.number, 1);
-            if (previousTrecena != 0)
+            if (previousTrecena != 0) {
                 EXPECT_EQ(day.fixed - previousTrecena, 13);
+            }
             previousTrecena = day.fixed;
             break;
         }
@@ -95,8 +96,9 @@ TEST(Returns, ComeEvery260DaysAfterTheDayGiven) {
         EXPECT_LE(returns.front() - 260, from);
         for (std::size_t i = 0; i < returns.size(); ++i) {
             EXPECT_EQ(dayInCount(returns[i]).position, xochitl.position);
-            if (i > 0)
+            if (i > 0) {
                 EXPECT_EQ(returns[i] - returns[i - 1], 260);
+            }
         }
     }
     // None beyond the last day the calendars reach.
