@@ -221,6 +221,8 @@ void YearCalendarWindow::makeControls() {
 
     c.status = label(this, "lblStatus", {});
     c.status->setWordWrap(true);
+    // Shown only with news: an empty line would be a control a screen reader cannot name.
+    c.status->hide();
     c.save = button(this, "cmdSavePdf", tr("&Save as PDF\u2026"));
     c.print = button(this, "cmdPrint", tr("&Print\u2026"));
     c.close = button(this, "cmdClose", tr("&Close"));
@@ -250,7 +252,8 @@ void YearCalendarWindow::describeControls() {
     describe(c.to, tr("Last page to print"));
     describe(c.send, tr("Send to printer"), tr("Prints the chosen pages on the chosen printer"));
     describe(c.cancelPrint, tr("Cancel printing"));
-    describe(c.status, tr("Status"));
+    // Named by what it says, so that a screen reader reads the news, not the word "Status".
+    c.status->setAccessibleDescription(tr("Status"));
     describe(c.save, tr("Save as PDF"), tr("Writes the whole calendar to a PDF file"));
     describe(c.print, tr("Print"), tr("Chooses a printer and the pages to print"));
     describe(c.close, tr("Close"));
@@ -340,8 +343,13 @@ void YearCalendarWindow::remakeCalendar() {
         YearCalendarOptions{m_controls.year->value(), model.correlation, model.lords,
                             Paper(m_controls.paper->currentData().toInt())});
     fitPreview();
-    m_controls.status->clear();
+    tell({});
     showPage(m_page);
+}
+
+void YearCalendarWindow::tell(const QString &news) {
+    m_controls.status->setText(news);
+    m_controls.status->setVisible(!news.isEmpty());
 }
 
 void YearCalendarWindow::fitPreview() {
@@ -378,7 +386,7 @@ void YearCalendarWindow::saveAsPdf() {
         return;
     }
     //: %1 the file
-    m_controls.status->setText(tr("Saved as %1.").arg(QDir::toNativeSeparators(path)));
+    tell(tr("Saved as %1.").arg(QDir::toNativeSeparators(path)));
 }
 
 void YearCalendarWindow::choosePrinter() {
@@ -440,7 +448,7 @@ void YearCalendarWindow::print() {
     if (result.outcome == PrintOutcome::Printed) {
         c.printing->hide();
         //: %1 the printer
-        c.status->setText(tr("The calendar went to %1.").arg(c.printer->currentText()));
+        tell(tr("The calendar went to %1.").arg(c.printer->currentText()));
         return;
     }
     tellPrintProblem(result);

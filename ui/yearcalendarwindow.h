@@ -46,6 +46,8 @@ class YearCalendarWindow : public QWidget {
     void layOutControls();
     void wireControls();
     void remakeCalendar();
+    // What became of the last save or print, in the line under the preview; empty hides it.
+    void tell(const QString &news);
     void fitPreview();
     void tellPrintProblem(const PrintResult &result);
 

@@ -32,6 +32,7 @@ REPORT = "The report of your reading, to print or save"
 ABOUT = "About Tonalmatic"
 LEAVING = "Before you go: support Tonalmatic, refer a friend"
 DAY_COUNT = "One day in the Aztec calendars"
+YEAR_CALENDAR = "A year with the Aztec counts in every day, to print or save"
 
 # What a person reads or uses must have a name a screen reader can say.
 NAMED_ROLES = {"push button", "text", "label", "combo box", "image", "page tab", "link",
@@ -514,6 +515,43 @@ def printing_on_a_real_queue(desktop):
     assert sorted(sr().description(w) for w in sr().windows(program.pid)) == \
         sorted([RESULT, REPORT]), "printing showed a message or closed a window"
     assert words(sr().text(document)) == shown, "printing changed the report"
+
+
+def pdf_pages(path):
+    info = subprocess.run(["pdfinfo", str(path)], capture_output=True, text=True,
+                          check=True).stdout
+    return int(next(line.split()[1] for line in info.splitlines() if line.startswith("Pages:")))
+
+
+def year_calendar_pages_on_a_real_queue(desktop):
+    """Calendar > Year Calendar..., Print...: the print system's printers are offered, its default
+    chosen; pages 2 to 3 sent to it come out of the real queue as two pages, January and February
+    of this year, and the window says where they went."""
+    printer = desktop.start_print_server(with_pdf_queue=True)
+    program = desktop.start_program()
+    choose_menu_entry(desktop, program, MAIN, "&Calendar", "&Year Calendar\u2026")
+    reader = sr()
+    window = active_window(program, YEAR_CALENDAR)
+    year = datetime.date.today().year
+    reader.get(window, role_name="spin button", called="Year")
+    press(desktop, program, YEAR_CALENDAR, "alt+p")
+    # A drop-down list is named by the item it shows.
+    box = reader.get(window, role_name="combo box", described="Where the calendar is printed")
+    wait_for(lambda: reader.name(box) == printer.QUEUE, "the default queue chosen as the printer")
+    desktop.screenshot("year-calendar-print")
+    for key, value in (("alt+f", "2"), ("alt+o", "3")):
+        press(desktop, program, YEAR_CALENDAR, key, "ctrl+a", value, "Tab")
+    press(desktop, program, YEAR_CALENDAR, "alt+d")
+    pdf = printer.printed_pdf()
+    keep_printout(desktop, pdf)
+    text = pdf_text(pdf)
+    assert pdf_pages(pdf) == 2, f"{pdf_pages(pdf)} pages printed, not 2"
+    for month in ("January", "February"):
+        assert f"{month} {year}" in text, f'"{month} {year}" not in the printout: {text[:300]}'
+    assert "March" not in text and "The year in the Aztec count" not in text, text[:300]
+    reader.get(window, role_name="label", called=f"The calendar went to {printer.QUEUE}.",
+               described="Status")
+    assert len(printer.jobs()) == 1, f"expected one print job, CUPS has {printer.jobs()}"
 
 
 def printing_without_a_printer(desktop):
@@ -1118,6 +1156,7 @@ SCENARIOS = {
     "printing_on_a_real_queue": printing_on_a_real_queue,
     "printing_without_a_printer": printing_without_a_printer,
     "printing_refused_by_the_queue": printing_refused_by_the_queue,
+    "year_calendar_pages_on_a_real_queue": year_calendar_pages_on_a_real_queue,
     "damaged_file_is_refused": damaged_file_is_refused,
     "back_then_close_box": back_then_close_box,
     "second_copy_refused": second_copy_refused,
