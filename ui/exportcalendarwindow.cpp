@@ -65,6 +65,7 @@ ExportCalendarWindow::ExportCalendarWindow(std::optional<qint64> day, QWidget *p
     m_yearBox->setRange(FirstHistoricalYear, LastHistoricalYear);
     m_yearBox->setValue(platform().today().year());
     m_yearBox->setAccessibleName(tr("Year"));
+    showSpinArrows(m_yearBox);
     auto *yearRow = new QHBoxLayout;
     yearRow->addWidget(m_year);
     yearRow->addWidget(m_yearBox);

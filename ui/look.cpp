@@ -2,6 +2,7 @@
 
 #include "resources/imagelists.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QEvent>
 #include <QFont>
@@ -232,6 +233,12 @@ int captionWidth(const QPushButton *button) {
     const QString shown = QString(button->text()).remove(QLatin1Char('&'));
     return std::max(button->sizeHint().width(),
                     button->fontMetrics().horizontalAdvance(shown) + margins);
+}
+
+void showSpinArrows(QAbstractSpinBox *box) {
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::WindowText, palette.color(QPalette::Text));
+    box->setPalette(palette);
 }
 
 void showActive(QWidget *window) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 
+class QAbstractSpinBox;
 class QApplication;
 class QPushButton;
 class QWidget;
@@ -86,5 +87,9 @@ int captionWidth(const QPushButton *button);
 // Shows the window and gives it the keyboard: a window that takes another's place must take the
 // keyboard with it, or its access keys do nothing where no window manager hands the focus over.
 void showActive(QWidget *window);
+
+// Fusion draws a spin box's arrows in the window's text colour, which in the program's palette is
+// as light as the buttons they sit on: the box keeps the dark text of its field for them.
+void showSpinArrows(QAbstractSpinBox *box);
 
 } // namespace tonalmatic

@@ -212,6 +212,8 @@ void YearCalendarWindow::makeControls() {
     c.toLabel = label(c.printing, "lblToPage", tr("T&o"));
     c.to = new QSpinBox(c.printing);
     c.to->setObjectName(QStringLiteral("spnToPage"));
+    for (QSpinBox *box : {c.year, c.from, c.to})
+        showSpinArrows(box);
     for (QSpinBox *end : {c.from, c.to})
         end->setRange(1, YearCalendarPageCount);
     c.to->setValue(YearCalendarPageCount);
