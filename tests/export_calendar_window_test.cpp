@@ -18,6 +18,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSpinBox>
@@ -38,9 +39,15 @@ class ExportCalendarTest : public WindowTest {
 
     ExportCalendarWindow *openExport(std::optional<qint64> day) {
         auto *window = new ExportCalendarWindow(day);
+        QObject::connect(window, &QDialog::finished, [this](int result) { ended = result; });
+        opened = window;
         window->show();
         return window;
     }
+
+    // How the window ended; it is gone once closed, so it cannot be asked itself.
+    int ended = -1;
+    QPointer<ExportCalendarWindow> opened;
 
     template <typename T> static T *find(const QWidget *window, const char *name) {
         auto *found = window->findChild<T *>(QLatin1String(name));
@@ -139,8 +146,8 @@ TEST_F(ExportCalendarTest, WithoutADayOffersThisYearAndWritesItsFeastsByTheChose
     EXPECT_EQ(desktop.fileRequests[0].filter, QStringLiteral("iCalendar (*.ics)"));
     EXPECT_EQ(desktop.fileRequests[0].defaultSuffix, QStringLiteral("ics"));
     EXPECT_TRUE(desktop.messages.isEmpty());
-    EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(window->result(), QDialog::Accepted);
+    EXPECT_EQ(ended, QDialog::Accepted);
+    EXPECT_TRUE(opened.isNull());
 
     const QByteArray file = readAll(path);
     EXPECT_TRUE(file.startsWith("BEGIN:VCALENDAR\r\n"));
@@ -200,8 +207,8 @@ TEST_F(ExportCalendarTest, ACancelledFileDialogWritesNothingAndTheWindowStays) {
 
     find<QAbstractButton>(window, "cmdCancel")->click();
     settle();
-    EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(window->result(), QDialog::Rejected);
+    EXPECT_EQ(ended, QDialog::Rejected);
+    EXPECT_TRUE(opened.isNull());
     EXPECT_EQ(desktop.fileRequests.size(), 1);
 }
 

@@ -63,8 +63,9 @@ inline QStringList clippedLabels(const QWidget *window) {
 }
 
 // Room a push button's caption takes: the text and the style's margins and frame. (Its size
-// hint asks for a minimum width besides, which a narrow button of the program never had.)
-inline int captionWidth(const QPushButton *button) {
+// hint asks for a minimum width besides, which a narrow button of the program never had; the
+// windows laid out by Qt's layouts ask for it too, through ui/look.h's captionWidth.)
+inline int roomForCaption(const QPushButton *button) {
     const QStyle *style = button->style();
     return QFontMetrics(button->font()).horizontalAdvance(drawnText(button->text())) +
            2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
@@ -79,7 +80,7 @@ inline QStringList crampedButtons(const QWidget *window) {
             continue;
         int need = 0;
         if (const auto *push = qobject_cast<const QPushButton *>(button))
-            need = captionWidth(push);
+            need = roomForCaption(push);
         else if (qobject_cast<const QCheckBox *>(button))
             need = button->sizeHint().width();
         if (need > button->width())
