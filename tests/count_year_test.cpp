@@ -20,7 +20,8 @@ class CountYear : public ::testing::TestWithParam<std::size_t> {
 // sits on a day that the day-by-day count agrees with.
 TEST_P(CountYear, MarksFollowTheDayCount) {
     const qint64 first = firstDayOfHistoricalYear(2012);
-    const qint64 last = first + 365 * 4 - 1;
+    constexpr qint64 FourYears = 4 * 365;
+    const qint64 last = first + FourYears - 1;
     std::map<CountMark, int> seen;
     qint64 previousTrecena = 0;
     for (const MarkedDay &marked : marksBetween(first, last, model(), LordsRule::Restart)) {
@@ -54,7 +55,7 @@ TEST_P(CountYear, MarksFollowTheDayCount) {
     EXPECT_EQ(seen[CountMark::YearBegins], 4);
     EXPECT_EQ(seen[CountMark::VeintenaBegins], 4 * 18);
     EXPECT_EQ(seen[CountMark::Nemontemi], 4 * 5);
-    EXPECT_EQ(seen[CountMark::TrecenaBegins], (365 * 4 + 12) / 13);
+    EXPECT_EQ(seen[CountMark::TrecenaBegins], (FourYears + 12) / 13);
 }
 
 TEST_P(CountYear, YearsSpanningCoverTheWholeStretch) {
