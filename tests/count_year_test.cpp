@@ -20,7 +20,7 @@ class CountYear : public ::testing::TestWithParam<std::size_t> {
 // sits on a day that the day-by-day count agrees with.
 TEST_P(CountYear, MarksFollowTheDayCount) {
     const qint64 first = firstDayOfHistoricalYear(2012);
-    constexpr qint64 FourYears = 4 * 365;
+    constexpr qint64 FourYears = qint64{4} * 365;
     const qint64 last = first + FourYears - 1;
     std::map<CountMark, int> seen;
     qint64 previousTrecena = 0;
