@@ -344,9 +344,10 @@ void YearCalendarWindow::remakeCalendar() {
     m_calendar = std::make_unique<YearCalendar>(
         YearCalendarOptions{m_controls.year->value(), model.correlation, model.lords,
                             Paper(m_controls.paper->currentData().toInt())});
+    // The preview is handed the new calendar before it is fitted: the old one is gone.
+    showPage(m_page);
     fitPreview();
     tell({});
-    showPage(m_page);
 }
 
 void YearCalendarWindow::tell(const QString &news) {
