@@ -68,10 +68,6 @@ QString isoDate(const HistoricalDate &date) {
     return QString::fromLatin1(text);
 }
 
-QString dayName(int number, int sign) {
-    return QString::number(number) + QLatin1Char(' ') + daySignName(sign);
-}
-
 // A value of a reading's JSON line, already written: a string or a whole number.
 class JsonValue {
   public:

@@ -219,6 +219,10 @@ QString daySignName(int sign) {
     return traditionalSignRow(sign).DaySign;
 }
 
+QString dayName(int number, int sign) {
+    return QString::number(number) + QLatin1Char(' ') + daySignName(sign);
+}
+
 QString veintenaName(int veintena) {
     return VeintenaCatalogue()[veintena].name;
 }

@@ -83,6 +83,8 @@ DayInCount dayInCount(qint64 fixed);
 int trecenaFirstSign(int trecena);
 
 QString daySignName(int sign);
+// A day of the 260-day count by its number and its sign, as "4 Xochitl"; a year by its bearer so.
+QString dayName(int number, int sign);
 QString veintenaName(int veintena); // "Nemontemi" for NemontemiIndex
 QString lordOfNightName(int lord);
 

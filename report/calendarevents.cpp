@@ -19,10 +19,6 @@ QDate gregorianDate(qint64 fixed) {
     return QDate::fromJulianDay(fixed + JulianDayOfFixedZero);
 }
 
-QString dayName(int number, int sign) {
-    return QStringLiteral("%1 %2").arg(number).arg(daySignName(sign));
-}
-
 // Stable across exports and languages, so that a calendar program that imports the file again
 // updates its events instead of doubling them.
 QString uidOf(const Correlation &correlation, const char *kind, qint64 fixed) {

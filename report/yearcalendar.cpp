@@ -112,10 +112,6 @@ QString capitalised(QString text) {
     return text;
 }
 
-QString dayName(int number, int sign) {
-    return QString::number(number) + QLatin1Char(' ') + daySignName(sign);
-}
-
 // A date as it was written where it fell, the month named in the language spoken. The Aztec
 // year that 1 January of year 1 falls in began the year before, which has no year 0: 1 BC.
 QString writtenDate(const HistoricalDate &date) {

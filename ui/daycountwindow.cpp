@@ -341,7 +341,7 @@ QString weekdayText(qint64 fixed) {
 }
 
 QString dayText(const DayInCount &day) {
-    return QStringLiteral("%1 %2").arg(day.number).arg(daySignName(day.sign));
+    return dayName(day.number, day.sign);
 }
 
 // "4 Xochitl, Friday 21 December 2012"
@@ -494,8 +494,7 @@ QString returnsText(const DayInCount &day) {
 }
 
 QString yearDayText(const DayInCount &day) {
-    const QString bearer =
-        QStringLiteral("%1 %2").arg(day.yearNumber).arg(daySignName(day.yearSign));
+    const QString bearer = dayName(day.yearNumber, day.yearSign);
     if (day.veintena == NemontemiIndex)
         // Calendrical Calculations leaves the nemontemi without a year name; the program gives
         // them the name of the year they follow, and says so where it does.

@@ -24,9 +24,9 @@ qint64 fixedOf(const QDate &date) {
     return fixedFromGregorian({date.year(), date.month(), date.day()});
 }
 
-QString dayName(qint64 fixed) {
+QString countDayOf(qint64 fixed) {
     const DayInCount day = dayInCount(fixed);
-    return QStringLiteral("%1 %2").arg(day.number).arg(daySignName(day.sign));
+    return dayName(day.number, day.sign);
 }
 
 } // namespace
@@ -48,7 +48,7 @@ ExportCalendarWindow::ExportCalendarWindow(std::optional<qint64> day, QWidget *p
     if (m_day) {
         //: %1 how many returns, %2 a day of the 260-day count, as "4 Ehecatl"
         m_returns = new QRadioButton(
-            tr("The next %1 &returns of %2 from today").arg(ReturnCount).arg(dayName(*m_day)),
+            tr("The next %1 &returns of %2 from today").arg(ReturnCount).arg(countDayOf(*m_day)),
             this);
         m_returns->setObjectName(QStringLiteral("optReturns"));
         m_returns->setAccessibleName(m_returns->text().remove(QLatin1Char('&')));
