@@ -70,8 +70,18 @@ CountGrid::CountGrid(QWidget *parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+// The twenty sign pictures at one size, decoded on the thread pool. Shared with the tasks, which
+// may outlive the grid.
+struct CountGrid::PictureDecoding {
+    QSize size;
+    qreal ratio = 0;
+    std::vector<QImage> images;
+    QSemaphore decoded;
+};
+
 void CountGrid::setSignPictures(const QStringList &resourcePaths) {
     m_picturePaths = resourcePaths;
+    m_decoding.reset();
     m_scaledPictures.clear();
     update();
 }
@@ -155,34 +165,75 @@ int CountGrid::positionAt(QPoint point) const {
     return column * Rows + row + 1;
 }
 
-const std::vector<QPixmap> &CountGrid::signPictures() {
-    const QSize size = signRect(0).adjusted(1, 1, -1, -1).size();
+QSize CountGrid::signPictureSize() const {
+    return signRect(0).adjusted(1, 1, -1, -1).size();
+}
+
+// Decoded on every core at once: read one after another, the twenty pictures were a seventh of the
+// work before the calendar window's first pixels. Started as the grid is shown, they are decoded
+// while the window is mapped and its other controls are drawn.
+void CountGrid::startDecodingSignPictures() {
+    const QSize size = signPictureSize();
     const qreal ratio = devicePixelRatioF();
-    if (m_scaledPictures.size() == size_t(m_picturePaths.size()) && m_scaledFor == size &&
-        m_scaledRatio == ratio)
-        return m_scaledPictures;
-    // Decoded on every core at once: read one after another, the twenty pictures were a seventh
-    // of the work before the calendar window's first pixels. Only the pixmaps must be made here.
-    std::vector<QImage> images(m_picturePaths.size());
-    QSemaphore decoded;
-    for (std::size_t index = 0; index < images.size(); ++index)
-        QThreadPool::globalInstance()->start([&, index] {
-            images[index] = readPictureToFit(m_picturePaths[qsizetype(index)], size, ratio);
-            decoded.release();
+    const bool made = m_scaledPictures.size() == size_t(m_picturePaths.size()) &&
+                      m_scaledFor == size && m_scaledRatio == ratio;
+    const bool underWay = m_decoding && m_decoding->size == size && m_decoding->ratio == ratio;
+    if (made || underWay || size.isEmpty())
+        return;
+    auto decoding = std::make_shared<PictureDecoding>();
+    decoding->size = size;
+    decoding->ratio = ratio;
+    decoding->images.resize(size_t(m_picturePaths.size()));
+    for (qsizetype index = 0; index < m_picturePaths.size(); ++index)
+        QThreadPool::globalInstance()->start([decoding, index, path = m_picturePaths[index]] {
+            decoding->images[size_t(index)] =
+                readPictureToFit(path, decoding->size, decoding->ratio);
+            decoding->decoded.release();
         });
-    decoded.acquire(int(images.size()));
+    m_decoding = std::move(decoding);
+}
+
+const std::vector<QPixmap> &CountGrid::signPictures() {
+    startDecodingSignPictures();
+    if (!m_decoding)
+        return m_scaledPictures;
+    // Only the pixmaps must be made on this thread.
+    m_decoding->decoded.acquire(int(m_decoding->images.size()));
     m_scaledPictures.clear();
-    for (const QImage &image : images) {
+    for (const QImage &image : m_decoding->images) {
         QPixmap picture = QPixmap::fromImage(image);
-        picture.setDevicePixelRatio(ratio);
+        picture.setDevicePixelRatio(m_decoding->ratio);
         m_scaledPictures.push_back(picture);
     }
-    m_scaledFor = size;
-    m_scaledRatio = ratio;
+    m_scaledFor = m_decoding->size;
+    m_scaledRatio = m_decoding->ratio;
+    m_decoding.reset();
     return m_scaledPictures;
 }
 
-void CountGrid::paintCell(QPainter &painter, int position) {
+// Each cell outlines itself inside its own edges, so that neighbouring cells show a double line.
+// Drawn as the filled lines those outlines make together: outlining 260 rectangles with a pen
+// went through Qt's stroker on a screen that scales, a sixth of the window's first drawing.
+void CountGrid::paintOutlines(QPainter &painter, const QRect &area) {
+    const int left = headerWidth();
+    for (int row = 0; row < Rows; ++row) {
+        const QRect cells = cellRect(row + 1).united(cellRect((Columns - 1) * Rows + row + 1));
+        if (!cells.intersects(area))
+            continue;
+        painter.fillRect(QRect(left, cells.top(), cells.right() - left + 1, 1), colours::Outline);
+        painter.fillRect(QRect(left, cells.bottom(), cells.right() - left + 1, 1),
+                         colours::Outline);
+    }
+    for (int column = 0; column < Columns; ++column) {
+        const QRect cells = cellRect(column * Rows + 1).united(cellRect((column + 1) * Rows));
+        if (!cells.intersects(area))
+            continue;
+        painter.fillRect(QRect(cells.left(), 0, 1, cells.bottom() + 1), colours::Outline);
+        painter.fillRect(QRect(cells.right(), 0, 1, cells.bottom() + 1), colours::Outline);
+    }
+}
+
+void CountGrid::paintCell(QPainter &painter, int position, const QFont &boldFont) {
     const QRect cell = cellRect(position);
     const QRect inside = cell.adjusted(1, 1, -1, -1);
     const bool shown = position == m_shown;
@@ -196,10 +247,9 @@ void CountGrid::paintCell(QPainter &painter, int position) {
         painter.setPen(QPen(colours::Background, 1, Qt::DotLine));
         painter.drawRect(inside.adjusted(3, 3, -4, -4));
     }
-    QFont font = painter.font();
     // The first day of each trecena stands out, as the day that names it.
-    font.setBold(shown || numberAt(position) == 1);
-    painter.setFont(font);
+    const bool bold = shown || numberAt(position) == 1;
+    painter.setFont(bold ? boldFont : font());
     painter.setPen(shown ? colours::Background : colours::Text);
     painter.drawText(cell, Qt::AlignCenter, QString::number(numberAt(position)));
 }
@@ -228,11 +278,16 @@ void CountGrid::paintEvent(QPaintEvent *event) {
     for (int position = 1; position <= CountLength; ++position)
         if (damaged.intersects(cellRect(position)))
             positions.push_back(position);
-    painter.setPen(colours::Outline);
+    paintOutlines(painter, event->rect());
+    QFont boldFont = font();
+    boldFont.setBold(true);
     for (const int position : positions)
-        painter.drawRect(cellRect(position).adjusted(0, 0, -1, -1));
-    for (const int position : positions)
-        paintCell(painter, position);
+        paintCell(painter, position, boldFont);
+}
+
+void CountGrid::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    startDecodingSignPictures();
 }
 
 void CountGrid::requestPosition(int position) {

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace tonalmatic {
@@ -63,20 +64,29 @@ class CountGrid : public QWidget {
   protected:
     void focusInEvent(QFocusEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
 
   private:
+    struct PictureDecoding;
+
     int headerWidth() const;
     QSizeF cellSize() const;
+    QSize signPictureSize() const;
+    // Starts decoding the sign pictures at the size of a row head on this screen, unless they
+    // are made or being made at that size already.
+    void startDecodingSignPictures();
     // The sign pictures at the size of a row head on this screen, made once for each size.
     const std::vector<QPixmap> &signPictures();
-    void paintCell(QPainter &painter, int position);
+    void paintOutlines(QPainter &painter, const QRect &area);
+    void paintCell(QPainter &painter, int position, const QFont &boldFont);
     // Tells a screen reader which cells changed their names, their selection and the focus since
     // the day at `shownBefore` was shown.
     void announceDays(int shownBefore);
 
     QStringList m_picturePaths;
+    std::shared_ptr<PictureDecoding> m_decoding;
     std::vector<QPixmap> m_scaledPictures;
     QSize m_scaledFor;
     qreal m_scaledRatio = 0;
