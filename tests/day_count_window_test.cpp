@@ -28,6 +28,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 
 #include <functional>
@@ -1097,11 +1098,22 @@ TEST_F(DayCountWindowTest, FitsA1280By800Screen) {
     for (Language language : {Language::English, Language::Spanish}) {
         ScopedLanguage speaking(language);
         DayCountWindow *window = open();
-        const QSize asked(window->sizeHint().width(),
-                          window->layout()->totalHeightForWidth(window->sizeHint().width()));
+        const QLayout *content = control<QWidget>(window, "pnlDayCount")->layout();
+        const QSize asked(content->totalSizeHint().width(),
+                          content->totalHeightForWidth(content->totalSizeHint().width()));
         for (const QSize size : {asked, window->minimumSize(), window->size()}) {
             EXPECT_LE(size.width(), Screen1280By800.width());
             EXPECT_LE(size.height(), Screen1280By800.height());
+        }
+        // Where the screen holds the window, it shows everything with no scroll bar, as it opens
+        // and at its least size.
+        const auto *scrolled = control<QScrollArea>(window, "scrDayCount");
+        for (const QSize size : {window->size(), window->minimumSize()}) {
+            resizeTo(window, size);
+            EXPECT_FALSE(scrolled->verticalScrollBar()->isVisible())
+                << size.width() << "x" << size.height();
+            EXPECT_FALSE(scrolled->horizontalScrollBar()->isVisible())
+                << size.width() << "x" << size.height();
         }
         delete window;
     }

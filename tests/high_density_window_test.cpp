@@ -10,6 +10,9 @@
 #include "ui/resultwindow.h"
 
 #include <QLabel>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 
 using namespace tonalmatic;
 
@@ -50,9 +53,23 @@ TEST_F(HighDensityWindowTest, TheDayCountDrawsItsSignAndItsGridAtTwiceTheSize) {
     window->resize(window->minimumSize());
     QCoreApplication::processEvents();
     EXPECT_EQ(unfitTexts(window), QStringList());
-    EXPECT_EQ(clippedControls(window), std::vector<std::string>());
     EXPECT_LE(window->minimumWidth(), 1280);
     EXPECT_LE(window->minimumHeight(), 800 - 48 - 40);
+    // This screen, 800 x 800 pixels, holds less than that: the window keeps within it with room
+    // for a title bar, and its content scrolls, every control whole within it.
+    const QSize room = window->screen()->availableGeometry().size() - QSize(0, 40);
+    EXPECT_LE(window->width(), room.width());
+    EXPECT_LE(window->height(), room.height());
+    auto *scrolled = control<QScrollArea>(window, "scrDayCount");
+    const QWidget *content = scrolled->widget();
+    std::vector<std::string> clipped = clippedControls(window);
+    std::erase(clipped, content->objectName().toStdString());
+    EXPECT_EQ(clipped, std::vector<std::string>());
+    EXPECT_GE(content->height(), content->minimumSizeHint().height());
+    EXPECT_EQ(scrolled->verticalScrollBar()->maximum(),
+              content->height() - scrolled->viewport()->height());
+    EXPECT_EQ(scrolled->horizontalScrollBar()->maximum(),
+              content->width() - scrolled->viewport()->width());
 
     auto *grid = control<CountGrid>(window, "grdCount");
     const QPixmap drawn = grid->grab();

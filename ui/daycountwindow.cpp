@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -164,6 +165,56 @@ class CountBesideTexts final : public QLayout {
 
     QLayoutItem *m_texts = nullptr;
     QLayoutItem *m_grid = nullptr;
+};
+
+// What the screen the window is on holds of a window, with its title bar.
+QSize screenRoom(const QWidget *window) {
+    const QScreen *shownOn = window->screen();
+    return shownOn ? shownOn->availableGeometry().size() - QSize(0, TitleBarRoom)
+                   : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+// The window's content, as small as everything in it shown whole where the screen has room for
+// that, and scrolled in a window the screen can hold where it has not: 800 x 600 at twice the
+// scale is smaller than the least size.
+class ContentArea final : public QScrollArea {
+  public:
+    ContentArea(QWidget *content, QWidget *window) : QScrollArea(window) {
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setWidget(content);
+        content->installEventFilter(this);
+        // Tab walks the controls inside; the area scrolls to whichever has the keyboard.
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+    QSize minimumSizeHint() const override {
+        return widget()->minimumSizeHint().boundedTo(screenRoom(window()));
+    }
+
+    QSize sizeHint() const override {
+        const QLayout *content = widget()->layout();
+        QSize size = content->totalSizeHint();
+        if (content->hasHeightForWidth())
+            size.setHeight(content->totalHeightForWidth(size.width()));
+        return size.boundedTo(screenRoom(window()));
+    }
+
+  protected:
+    // The content's least size follows its texts; the window's follows it. Scroll bars show only
+    // where the screen cannot hold the least size, never for a moment's mismatch elsewhere.
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (watched == widget() && event->type() == QEvent::LayoutRequest) {
+            const QSize least = widget()->minimumSizeHint();
+            const bool screenHoldsIt = least.boundedTo(screenRoom(window())) == least;
+            const Qt::ScrollBarPolicy policy =
+                screenHoldsIt ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
+            setHorizontalScrollBarPolicy(policy);
+            setVerticalScrollBarPolicy(policy);
+            updateGeometry();
+        }
+        return QScrollArea::eventFilter(watched, event);
+    }
 };
 
 QLabel *label(QWidget *window, const char *name, const QString &text = {}) {
@@ -590,6 +641,10 @@ DayCountWindow::DayCountWindow(const HistoricalDate &date, QWidget *parent) : QW
 // Made in the order Tab walks them.
 void DayCountWindow::makeControls() {
     Controls &c = m_controls;
+    c.content = new QWidget;
+    c.content->setObjectName(QStringLiteral("pnlDayCount"));
+    c.scroll = new ContentArea(c.content, this);
+    c.scroll->setObjectName(QStringLiteral("scrDayCount"));
     c.dateLabel = label(this, "lblDate", tr("&Date"));
     c.date = new QLineEdit(this);
     c.date->setObjectName(QStringLiteral("txtDate"));
@@ -738,11 +793,14 @@ void DayCountWindow::layOutControls() {
     foot->addWidget(c.exportCalendar);
     foot->addWidget(c.close);
 
+    auto *content = new QVBoxLayout(c.content);
+    content->setContentsMargins(WindowMargin, WindowMargin, WindowMargin, WindowMargin);
+    content->setSpacing(RowSpacing);
+    content->addLayout(new CountBesideTexts(texts, c.grid), 1);
+    content->addLayout(foot);
     auto *window = new QVBoxLayout(this);
-    window->setContentsMargins(WindowMargin, WindowMargin, WindowMargin, WindowMargin);
-    window->setSpacing(RowSpacing);
-    window->addLayout(new CountBesideTexts(texts, c.grid), 1);
-    window->addLayout(foot);
+    window->setContentsMargins(0, 0, 0, 0);
+    window->addWidget(c.scroll);
 
     // Tab walks the date, its buttons, the count, the texts as they are read, then Close.
     QWidget *const order[] = {c.date,          c.previous,     c.next,        c.today,
@@ -754,15 +812,9 @@ void DayCountWindow::layOutControls() {
 }
 
 // As large as the window asks where the screen has room for it and a title bar, and never smaller
-// than the least size at which everything shows whole.
+// than its least size.
 QSize DayCountWindow::openingSize() const {
-    QLayout *window = layout();
-    QSize size = window->totalSizeHint();
-    if (window->hasHeightForWidth())
-        size.setHeight(window->totalHeightForWidth(size.width()));
-    if (const QScreen *shownOn = screen())
-        size = size.boundedTo(shownOn->availableGeometry().size() - QSize(0, TitleBarRoom));
-    return size.expandedTo(window->totalMinimumSize());
+    return layout()->totalSizeHint().expandedTo(layout()->totalMinimumSize());
 }
 
 void DayCountWindow::wireControls() {
@@ -852,8 +904,10 @@ void DayCountWindow::showDay(qint64 fixed) {
 // the event loop, so that whoever asks where a text lies right after (a screen reader, a test)
 // finds it where it will be drawn. A window not yet shown is laid out once, as it is shown.
 void DayCountWindow::layOutAtOnce() {
-    if (isVisible())
-        layout()->activate();
+    if (!isVisible())
+        return;
+    layout()->activate();
+    m_controls.content->layout()->activate();
 }
 
 void DayCountWindow::showSign(const DayInCount &day) {

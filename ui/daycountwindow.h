@@ -8,6 +8,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QScrollArea;
 
 namespace tonalmatic {
 
@@ -16,7 +17,8 @@ class CountGrid;
 // One day of any year from 1 to 9999 in the Aztec calendars: its day in the 260-day count with
 // the sign's reading, its trecena, the Lord of its night, its place in the 365-day year, when it
 // comes round again, and the whole count laid out as the codices paint it. The window can be made
-// larger: the count grows with it, the texts beside it take what is left.
+// larger: the count grows with it, the texts beside it take what is left. On a screen too small
+// for its least size it keeps within the screen and its content scrolls.
 class DayCountWindow : public QWidget {
     Q_OBJECT
   public:
@@ -62,6 +64,9 @@ class DayCountWindow : public QWidget {
         QPushButton *correlation = nullptr;
         QPushButton *exportCalendar = nullptr;
         CountGrid *grid = nullptr;
+        // Everything above, scrolled where the screen cannot hold it all.
+        QWidget *content = nullptr;
+        QScrollArea *scroll = nullptr;
     };
 
     void makeControls();
