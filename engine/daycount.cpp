@@ -95,7 +95,17 @@ qint64 anchorOf(const Correlation &correlation) {
 struct YearPlace {
     qint64 start = 0;
     int ordinal = 0;
-    bool julianLeapYear = false; // a year kept to the Julian year that holds a 29 February
+    // Of a year kept to the Julian year: the Julian year it opens in, and whether that year
+    // holds a 29 February.
+    int julianYear = 0;
+    bool julianLeapYear = false;
+
+    // The place of the day `ordinal` days into the same year.
+    YearPlace at(int dayOfYear) const {
+        YearPlace same = *this;
+        same.ordinal = dayOfYear;
+        return same;
+    }
 };
 
 YearPlace julianKeptYearOf(qint64 fixed, const Correlation &correlation) {
@@ -106,7 +116,7 @@ YearPlace julianKeptYearOf(qint64 fixed, const Correlation &correlation) {
     const int year = julian.year - (beforeNewYear ? 1 : 0);
     const qint64 start =
         fixedFromJulian({year, correlation.julianNewYearMonth, correlation.julianNewYearDay});
-    return {start, static_cast<int>(fixed - start), floorMod(year, 4) == 0};
+    return {start, static_cast<int>(fixed - start), year, floorMod(year, 4) == 0};
 }
 
 YearPlace yearPlaceOf(qint64 fixed, const Correlation &correlation) {
@@ -126,8 +136,7 @@ bool countStandsStill(const YearPlace &place) {
 // How many days the count has stood still up to the day, from some day long before: one for
 // each Julian leap year whose sixth nemontemi is past. Only differences of it count.
 qint64 daysStoodStill(const YearPlace &place) {
-    const int newYear = julianFromFixed(place.start).year;
-    return floorDiv(newYear + 3, 4) + (countStandsStill(place) ? 1 : 0);
+    return floorDiv(place.julianYear + 3, 4) + (countStandsStill(place) ? 1 : 0);
 }
 
 qint64 daysStoodStillAtAnchor(const Correlation &correlation) {
@@ -284,7 +293,8 @@ DayInCount dayInCount(qint64 fixed, const Correlation &correlation, LordsRule lo
     const int tititlEnds =
         (TititlRow - correlation.firstVeintena + VeintenaCount) % VeintenaCount * VeintenaDays +
         VeintenaDays - 1;
-    const int yearEnd = positionOf(place.start + tititlEnds, correlation);
+    // Tititl ends inside the year of the day, whatever its length.
+    const int yearEnd = positionOf(place.start + tititlEnds, place.at(tititlEnds), correlation);
     day.yearNumber = (yearEnd - 1) % DayNumberCount + 1;
     day.yearSign = (yearEnd - 1) % DayNameCount;
     return day;
