@@ -86,11 +86,25 @@ class JsonValue {
     struct Quoted {};
     JsonValue(QByteArray json, Quoted) : m_json(std::move(json)) {}
 
-    static const QByteArray &known(const QString &text) {
+    static QByteArray known(const QString &text) {
+        // Most are the catalogues' own strings, shared reading after reading: found first by
+        // where their characters lie, a long text is not hashed and compared whole each time.
+        // The entry holds its text, so those characters can neither change nor be freed while
+        // they are looked for there.
+        struct Kept {
+            QString text;
+            QByteArray json;
+        };
+        static QHash<const QChar *, Kept> byPlace;
         static QHash<QString, QByteArray> quotedTexts;
+        if (const auto kept = byPlace.constFind(text.constData());
+            kept != byPlace.constEnd() && kept->text.size() == text.size())
+            return kept->json;
         auto found = quotedTexts.constFind(text);
-        if (found == quotedTexts.constEnd())
+        if (found == quotedTexts.constEnd()) {
             found = quotedTexts.insert(text, quoted(text));
+            byPlace.insert(text.constData(), {text, *found});
+        }
         return *found;
     }
 
