@@ -87,10 +87,18 @@ double millisecondsBetween(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
-double median(std::vector<double> values) {
+// The value a `fraction` of the way through the sorted values, between neighbours where it falls
+// between them.
+double quantile(std::vector<double> values, double fraction) {
     std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    const double place = fraction * double(values.size() - 1);
+    const auto below = static_cast<size_t>(place);
+    const size_t above = std::min(below + 1, values.size() - 1);
+    return values[below] + (values[above] - values[below]) * (place - double(below));
+}
+
+double median(std::vector<double> values) {
+    return quantile(std::move(values), 0.5);
 }
 
 void end(pid_t pid) {
@@ -311,13 +319,26 @@ double peakMb(const Run &run) {
     return static_cast<double>(run.peakKb) / 1024.0;
 }
 
+// The ratio of each round's two runs, Tonalmatic's and the bare window's, started one after the
+// other: a slow spell of the machine then weighs on both sides of a ratio, where a ratio of the
+// two medians took it on one side only, and moved by up to a fifth from one whole run to the next.
+std::vector<double> pairedRatios(const std::vector<Run> &program, const std::vector<Run> &bare,
+                                 double (*figure)(const Run &)) {
+    std::vector<double> ratios;
+    for (size_t round = 0; round < std::min(program.size(), bare.size()); ++round)
+        ratios.push_back(figure(program[round]) / figure(bare[round]));
+    return ratios;
+}
+
 void printRatio(const char *label, const std::vector<Run> &program, const std::vector<Run> &bare,
                 double (*figure)(const Run &), const char *unit, double target) {
     const double ofProgram = median(collect(program, figure));
     const double ofBare = median(collect(bare, figure));
-    const double ratio = ofProgram / ofBare;
-    std::printf("%-44s %8.1f %s %9.1f %s %6.2fx  target <= %.2fx %s\n", label, ofProgram, unit,
-                ofBare, unit, ratio, target, verdict(ratio <= target));
+    const std::vector<double> ratios = pairedRatios(program, bare, figure);
+    const double ratio = median(ratios);
+    std::printf("%-44s %8.1f %s %9.1f %s %6.2fx (%.2f-%.2f)  target <= %.2fx %s\n", label,
+                ofProgram, unit, ofBare, unit, ratio, quantile(ratios, 0.25),
+                quantile(ratios, 0.75), target, verdict(ratio <= target));
 }
 
 void printActionFigure(const char *label, const std::vector<Run> &runs,
@@ -421,6 +442,8 @@ void printFigures(const Contender &tonalmatic, const Contender &bare, int runs,
                 display.c_str(),
                 tonalmatic.keptHome.inMemory() ? "in memory, as a desktop session's"
                                                : "on disk (no /dev/shm here)");
+    std::printf("The ratio is the median of each round's own ratio, with the middle half of them "
+                "in brackets.\n");
     std::printf("%-44s %11s %12s %7s\n", "", "tonalmatic", "bare window", "ratio");
     printRatio("(a) first start: fork to main window mapped", tonalmatic.firstStarts,
                bare.firstStarts, startMs, "ms", StartTarget);
