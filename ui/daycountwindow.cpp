@@ -28,6 +28,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTextDocument>
+#include <QWindow>
 #include <QtMath>
 
 #include <algorithm>
@@ -201,19 +202,34 @@ class ContentArea final : public QScrollArea {
     }
 
   protected:
-    // The content's least size follows its texts; the window's follows it. Scroll bars show only
-    // where the screen cannot hold the least size, never for a moment's mismatch elsewhere.
+    // The content's least size follows its texts; the window's follows it.
     bool eventFilter(QObject *watched, QEvent *event) override {
-        if (watched == widget() && event->type() == QEvent::LayoutRequest) {
-            const QSize least = widget()->minimumSizeHint();
-            const bool screenHoldsIt = least.boundedTo(screenRoom(window())) == least;
-            const Qt::ScrollBarPolicy policy =
-                screenHoldsIt ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
+        if (watched == widget() && event->type() == QEvent::LayoutRequest)
+            fitScreen();
+        return QScrollArea::eventFilter(watched, event);
+    }
+
+    // And the screen the window is on, when it is moved to another.
+    void showEvent(QShowEvent *event) override {
+        QScrollArea::showEvent(event);
+        if (const QWindow *shownOn = window()->windowHandle())
+            connect(shownOn, &QWindow::screenChanged, this, &ContentArea::fitScreen,
+                    Qt::UniqueConnection);
+    }
+
+  private:
+    // Scroll bars show only where the screen cannot hold the least size, never for a moment's
+    // mismatch elsewhere.
+    void fitScreen() {
+        const QSize least = widget()->minimumSizeHint();
+        const bool screenHoldsIt = least.boundedTo(screenRoom(window())) == least;
+        const Qt::ScrollBarPolicy policy =
+            screenHoldsIt ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
+        if (verticalScrollBarPolicy() != policy) {
             setHorizontalScrollBarPolicy(policy);
             setVerticalScrollBarPolicy(policy);
-            updateGeometry();
         }
-        return QScrollArea::eventFilter(watched, event);
+        updateGeometry();
     }
 };
 
