@@ -7,8 +7,9 @@
 //       map comes before the window is drawn, and a window of eighty controls takes longer to
 //       draw than one label,
 //   (b) its peak memory (VmHWM) half a second after that,
-// each against a bare Qt window that shows one text label, started the same way, alternating
-// the programs run by run; then, in each Tonalmatic run,
+// each against a bare Qt window that shows one text label, and against the main window's own
+// form built by plain Qt (what the window costs before any code of ours), started the same way,
+// alternating the programs run by run; then, in each Tonalmatic run,
 //   (c) from the click on "Get My Aztec Astrology Sign" to the result window's first pixels,
 //   (d) from the click on "Save" in the result window to the report window's first pixels.
 // and, in runs of their own on a screen that scales by 1 and on one that scales by 2,
@@ -18,7 +19,7 @@
 // "First pixels" is the server's first DAMAGE report for the new window; "next drawing" the
 // first after the key.
 //
-//   window_benchmark [--runs N] [--program PATH] [--bare PATH]
+//   window_benchmark [--runs N] [--program PATH] [--bare PATH] [--form PATH]
 
 #include "tests/support/xsession.h"
 
@@ -73,6 +74,7 @@ struct Options {
     int runs = 21;
     std::string program = TONALMATIC_PROGRAM;
     std::string bare = BARE_WINDOW_PROGRAM;
+    std::string form = PLAIN_FORM_PROGRAM;
 };
 
 struct Run {
@@ -240,6 +242,8 @@ std::optional<Options> parse(int argc, char **argv) {
             options.program = value;
         else if (flag == "--bare")
             options.bare = value;
+        else if (flag == "--form")
+            options.form = value;
         else
             return std::nullopt;
     }
@@ -282,21 +286,22 @@ bool measure(XSession &x, Contender &contender, Start start) {
     return true;
 }
 
-// Each round starts both programs both ways. The order turns from round to round, so that each
-// program follows the other, and each kind of start the other, as often as not: whatever one
-// run leaves behind on the server or the machine falls on both.
+// Each round starts every program both ways. The order turns from round to round, so that each
+// program follows each other, and each kind of start the other, as often as not: whatever one
+// run leaves behind on the server or the machine falls on all.
 struct Turn {
-    bool tonalmatic;
+    size_t contender;
     Start start;
 };
-std::vector<Turn> roundOrder(int round) {
-    const bool tonalmaticFirst = round % 2 == 0;
-    const Start firstKind = (round / 2) % 2 == 0 ? Start::First : Start::Second;
+std::vector<Turn> roundOrder(int round, size_t contenders) {
+    const auto turning = static_cast<size_t>(round);
+    const Start firstKind = (turning / contenders) % 2 == 0 ? Start::First : Start::Second;
     const Start secondKind = firstKind == Start::First ? Start::Second : Start::First;
-    return {{tonalmaticFirst, firstKind},
-            {!tonalmaticFirst, firstKind},
-            {tonalmaticFirst, secondKind},
-            {!tonalmaticFirst, secondKind}};
+    std::vector<Turn> order;
+    for (const Start kind : {firstKind, secondKind})
+        for (size_t place = 0; place < contenders; ++place)
+            order.push_back({(turning + place) % contenders, kind});
+    return order;
 }
 
 std::vector<double> collect(const std::vector<Run> &runs, double (*figure)(const Run &)) {
@@ -319,8 +324,8 @@ double peakMb(const Run &run) {
     return static_cast<double>(run.peakKb) / 1024.0;
 }
 
-// The ratio of each round's two runs, Tonalmatic's and the bare window's, started one after the
-// other: a slow spell of the machine then weighs on both sides of a ratio, where a ratio of the
+// The ratio of each round's two runs, Tonalmatic's and the bare window's say, started one after
+// the other: a slow spell of the machine then weighs on both sides of a ratio, where a ratio of the
 // two medians took it on one side only, and moved by up to a fifth from one whole run to the next.
 std::vector<double> pairedRatios(const std::vector<Run> &program, const std::vector<Run> &bare,
                                  double (*figure)(const Run &)) {
@@ -330,15 +335,19 @@ std::vector<double> pairedRatios(const std::vector<Run> &program, const std::vec
     return ratios;
 }
 
+// A ratio with no target is shown for what it explains.
 void printRatio(const char *label, const std::vector<Run> &program, const std::vector<Run> &bare,
-                double (*figure)(const Run &), const char *unit, double target) {
+                double (*figure)(const Run &), const char *unit,
+                std::optional<double> target = std::nullopt) {
     const double ofProgram = median(collect(program, figure));
     const double ofBare = median(collect(bare, figure));
     const std::vector<double> ratios = pairedRatios(program, bare, figure);
     const double ratio = median(ratios);
-    std::printf("%-44s %8.1f %s %9.1f %s %6.2fx (%.2f-%.2f)  target <= %.2fx %s\n", label,
-                ofProgram, unit, ofBare, unit, ratio, quantile(ratios, 0.25),
-                quantile(ratios, 0.75), target, verdict(ratio <= target));
+    std::printf("%-44s %8.1f %s %9.1f %s %6.2fx (%.2f-%.2f)", label, ofProgram, unit, ofBare, unit,
+                ratio, quantile(ratios, 0.25), quantile(ratios, 0.75));
+    if (target)
+        std::printf("  target <= %.2fx %s", *target, verdict(ratio <= *target));
+    std::printf("\n");
 }
 
 void printActionFigure(const char *label, const std::vector<Run> &runs,
@@ -436,6 +445,23 @@ void printDayCountFigures(const std::vector<DayCountRun> &atOne,
           DayMoveTargetMs);
 }
 
+// Where the distance to the bare window lies: in the main window's form itself, whoever builds
+// it, or in what our code adds to it.
+void printFormFigures(const Contender &tonalmatic, const Contender &bare, const Contender &form) {
+    std::printf("\n%-44s %11s %12s %7s\n", "the window's own cost, no target:", "plain form",
+                "bare window", "ratio");
+    printRatio("    second start: fork to first pixels", form.secondStarts, bare.secondStarts,
+               drawnMs, "ms");
+    printRatio("    peak memory (VmHWM) 0.5 s after", form.firstStarts, bare.firstStarts, peakMb,
+               "MB");
+    std::printf("%-44s %11s %12s %7s\n", "what our code adds, no target:", "tonalmatic",
+                "plain form", "ratio");
+    printRatio("    second start: fork to first pixels", tonalmatic.secondStarts, form.secondStarts,
+               drawnMs, "ms");
+    printRatio("    peak memory (VmHWM) 0.5 s after", tonalmatic.firstStarts, form.firstStarts,
+               peakMb, "MB");
+}
+
 void printFigures(const Contender &tonalmatic, const Contender &bare, int runs,
                   const std::string &display) {
     std::printf("Medians of %d alternating runs each on Xvfb %s; runtime folder %s\n", runs,
@@ -475,7 +501,8 @@ void printFigures(const Contender &tonalmatic, const Contender &bare, int runs,
 int main(int argc, char **argv) {
     const std::optional<Options> options = parse(argc, argv);
     if (!options) {
-        std::fprintf(stderr, "usage: window_benchmark [--runs N] [--program PATH] [--bare PATH]\n");
+        std::fprintf(stderr, "usage: window_benchmark [--runs N] [--program PATH] [--bare PATH] "
+                             "[--form PATH]\n");
         return 2;
     }
     XSession x;
@@ -486,9 +513,11 @@ int main(int argc, char **argv) {
 
     Contender tonalmatic{.path = options->program, .isTonalmatic = true};
     Contender bare{.path = options->bare};
-    // One unmeasured start of each first, so that both find warm file caches, and so that each
+    Contender form{.path = options->form};
+    const std::vector<Contender *> contenders{&tonalmatic, &bare, &form};
+    // One unmeasured start of each first, so that all find warm file caches, and so that each
     // kept home has had the first start that writes its settings and fills its caches.
-    for (Contender *contender : {&bare, &tonalmatic}) {
+    for (Contender *contender : contenders) {
         if (!runOnce(x, contender->path, contender->keptHome, false)) {
             std::fprintf(stderr, "window_benchmark: %s showed no window\n",
                          contender->path.c_str());
@@ -498,11 +527,12 @@ int main(int argc, char **argv) {
     }
 
     for (int round = 0; round < options->runs; ++round)
-        for (const Turn &turn : roundOrder(round))
-            if (!measure(x, turn.tonalmatic ? tonalmatic : bare, turn.start))
+        for (const Turn &turn : roundOrder(round, contenders.size()))
+            if (!measure(x, *contenders[turn.contender], turn.start))
                 return 1;
 
     printFigures(tonalmatic, bare, options->runs, x.displayName());
+    printFormFigures(tonalmatic, bare, form);
 
     // A screen large enough for the windows drawn at twice the size.
     XSession doubled("2560x1600x24");
