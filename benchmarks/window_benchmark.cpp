@@ -27,6 +27,7 @@
 
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -370,6 +371,7 @@ void printActionFigure(const char *label, const std::vector<Run> &runs,
 struct DayCountRun {
     std::optional<double> openMs;
     std::vector<double> moveMs;
+    std::optional<WindowBox> window;
 };
 
 std::optional<XWindow> awaitNewWindow(XSession &x, Clock::time_point since) {
@@ -400,6 +402,7 @@ DayCountRun runDayCountOnce(XSession &x, const std::string &program, const Perso
         const Clock::time_point chosenAt = x.pressKey("c");
         if (const auto drawn = x.firstDrawingOfNewWindow(chosenAt, WindowTimeout, Settle)) {
             run.openMs = millisecondsBetween(chosenAt, drawn->at);
+            run.window = x.geometry(drawn->window);
             x.focus(drawn->window);
             x.pumpFor(Settle);
             for (int move = 0; move < DayMovesPerRun; ++move) {
@@ -414,6 +417,40 @@ DayCountRun runDayCountOnce(XSession &x, const std::string &program, const Perso
     end(launched.pid);
     x.pumpFor(50ms);
     return run;
+}
+
+// How long this machine takes to hand a program `bytes` of new memory and have each page written
+// once, as a new window's first drawing writes its backing store. On a virtual machine whose
+// every first touch of a page goes through the host, this alone can exceed a frame.
+double freshMemoryMs(size_t bytes) {
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    std::vector<double> times;
+    for (int trial = 0; trial < 5; ++trial) {
+        const Clock::time_point before = Clock::now();
+        void *memory =
+            mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (memory == MAP_FAILED)
+            return 0;
+        auto *bytesOf = static_cast<volatile unsigned char *>(memory);
+        for (size_t at = 0; at < bytes; at += static_cast<size_t>(pageSize))
+            bytesOf[at] = 1;
+        times.push_back(millisecondsBetween(before, Clock::now()));
+        munmap(memory, bytes);
+    }
+    return median(times);
+}
+
+void printFreshMemoryCost(const std::vector<DayCountRun> &atTwo) {
+    const auto sized = std::find_if(atTwo.begin(), atTwo.end(),
+                                    [](const DayCountRun &run) { return run.window.has_value(); });
+    if (sized == atTwo.end())
+        return;
+    const WindowBox &box = *sized->window;
+    const size_t bytes = size_t(box.width) * size_t(box.height) * 4;
+    std::printf("    (this machine writes the %.1f MB of new memory that the calendar window's\n"
+                "    %d x %d pixels need in %.1f ms, before any drawing: part of the scale 2 "
+                "figure)\n",
+                double(bytes) / 1e6, box.width, box.height, freshMemoryMs(bytes));
 }
 
 void printDayCountFigures(const std::vector<DayCountRun> &atOne,
@@ -441,6 +478,7 @@ void printDayCountFigures(const std::vector<DayCountRun> &atOne,
     print("(e) calendar: key to window drawn, scale 1", opens(atOne), atOne.size(),
           DayCountTargetMs);
     print("    the same at scale 2", opens(atTwo), atTwo.size(), DayCountTargetMs);
+    printFreshMemoryCost(atTwo);
     print("(f) a day's move: key to repaint, scale 2", moves, atTwo.size() * DayMovesPerRun,
           DayMoveTargetMs);
 }
