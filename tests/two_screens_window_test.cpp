@@ -1,7 +1,8 @@
 // The calendar window on a desktop of two screens, a large one and one of 800 x 600 pixels (run
 // with QT_QPA_PLATFORM=offscreen:configfile=tests/support/two_screens.json): its least size is
 // the one at which everything shows whole where the screen holds that, and the screen's room
-// where it does not, following the window from one screen to the other.
+// where it does not, following the window from one screen to the other, and the room of its
+// screen as a panel takes or gives it back.
 #include "tests/support/window_test.h"
 #include "ui/daycountwindow.h"
 #include "ui/menus.h"
@@ -11,6 +12,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 
 using namespace tonalmatic;
 
@@ -29,15 +31,27 @@ void moveTo(QWidget *window, QScreen *screen) {
     QCoreApplication::processEvents();
 }
 
+// As the desktop reports a panel that leaves the screen `room` for windows.
+void leaveRoom(QScreen *screen, const QRect &room) {
+    QWindowSystemInterface::handleScreenGeometryChange(screen, screen->geometry(), room);
+    QWindowSystemInterface::flushWindowSystemEvents();
+    QCoreApplication::processEvents();
+}
+
+DayCountWindow *openCalendarWindow() {
+    auto *window = new DayCountWindow({2012, 12, 21});
+    window->show();
+    return QTest::qWaitForWindowExposed(window) ? window : nullptr;
+}
+
 TEST_F(TwoScreensTest, TheCalendarWindowFitsTheScreenItIsMovedTo) {
     ASSERT_EQ(QGuiApplication::screens().size(), 2) << "run with tests/support/two_screens.json";
     QScreen *large = QGuiApplication::screens().at(0);
     QScreen *small = QGuiApplication::screens().at(1);
     ASSERT_EQ(QGuiApplication::primaryScreen(), large);
 
-    auto *window = new DayCountWindow({2012, 12, 21});
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    DayCountWindow *window = openCalendarWindow();
+    ASSERT_TRUE(window);
     auto *scrolled = control<QScrollArea>(window, "scrDayCount");
     const QSize whole = scrolled->widget()->minimumSizeHint();
     ASSERT_FALSE(whole.boundedTo(roomOn(small)) == whole)
@@ -60,6 +74,34 @@ TEST_F(TwoScreensTest, TheCalendarWindowFitsTheScreenItIsMovedTo) {
     EXPECT_GE(window->height(), whole.height());
     EXPECT_FALSE(scrolled->verticalScrollBar()->isVisible());
     EXPECT_FALSE(scrolled->horizontalScrollBar()->isVisible());
+}
+
+TEST_F(TwoScreensTest, TheCalendarWindowFollowsItsScreensRoom) {
+    QScreen *large = QGuiApplication::primaryScreen();
+    const QRect wholeScreen = large->availableGeometry();
+    DayCountWindow *window = openCalendarWindow();
+    ASSERT_TRUE(window);
+    ASSERT_EQ(window->screen(), large);
+    auto *scrolled = control<QScrollArea>(window, "scrDayCount");
+    const QSize whole = scrolled->widget()->minimumSizeHint();
+    EXPECT_EQ(window->minimumSize(), whole);
+
+    // A tall panel leaves the large screen less height than the window's least size.
+    const QRect belowPanel(wholeScreen.x(), wholeScreen.y() + wholeScreen.height() / 2,
+                           wholeScreen.width(), wholeScreen.height() / 2);
+    ASSERT_LT(belowPanel.height() - TitleBarRoom, whole.height());
+    leaveRoom(large, belowPanel);
+    EXPECT_EQ(window->minimumSize(), whole.boundedTo(roomOn(large)));
+    window->resize(roomOn(large));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(scrolled->verticalScrollBar()->isVisible());
+
+    // The panel gone, everything shows whole again.
+    leaveRoom(large, wholeScreen);
+    EXPECT_EQ(window->minimumSize(), whole);
+    EXPECT_GE(window->height(), whole.height());
+    EXPECT_FALSE(scrolled->verticalScrollBar()->isVisible());
+    window->close();
 }
 
 } // namespace

@@ -209,15 +209,31 @@ class ContentArea final : public QScrollArea {
         return QScrollArea::eventFilter(watched, event);
     }
 
-    // And the screen the window is on, when it is moved to another.
+    // And the screen the window is on: when the window is moved to another, and when a panel
+    // on it comes, goes or grows.
     void showEvent(QShowEvent *event) override {
         QScrollArea::showEvent(event);
-        if (const QWindow *shownOn = window()->windowHandle())
-            connect(shownOn, &QWindow::screenChanged, this, &ContentArea::fitScreen,
+        if (const QWindow *shownOn = window()->windowHandle()) {
+            connect(shownOn, &QWindow::screenChanged, this, &ContentArea::followScreen,
                     Qt::UniqueConnection);
+            if (!m_screenRoomChanges)
+                watchScreenRoom(shownOn->screen());
+        }
     }
 
   private:
+    void followScreen(QScreen *screen) {
+        watchScreenRoom(screen);
+        fitScreen();
+    }
+
+    void watchScreenRoom(QScreen *screen) {
+        disconnect(m_screenRoomChanges);
+        if (screen)
+            m_screenRoomChanges =
+                connect(screen, &QScreen::availableGeometryChanged, this, &ContentArea::fitScreen);
+    }
+
     // Scroll bars show only where the screen cannot hold the least size, never for a moment's
     // mismatch elsewhere.
     void fitScreen() {
@@ -231,6 +247,8 @@ class ContentArea final : public QScrollArea {
         }
         updateGeometry();
     }
+
+    QMetaObject::Connection m_screenRoomChanges;
 };
 
 QLabel *label(QWidget *window, const char *name, const QString &text = {}) {
