@@ -287,21 +287,26 @@ bool measure(XSession &x, Contender &contender, Start start) {
     return true;
 }
 
-// Each round starts every program both ways. The order turns from round to round, so that each
-// program follows each other, and each kind of start the other, as often as not: whatever one
-// run leaves behind on the server or the machine falls on all.
+// Each round starts every program both ways. The order turns from round to round, forwards for
+// as many rounds as there are programs and then backwards, so that over whole cycles each program
+// comes straight after each other, and each kind of start after the other, as often as not:
+// whatever one run leaves behind on the server or the machine falls on all.
 struct Turn {
     size_t contender;
     Start start;
 };
 std::vector<Turn> roundOrder(int round, size_t contenders) {
     const auto turning = static_cast<size_t>(round);
-    const Start firstKind = (turning / contenders) % 2 == 0 ? Start::First : Start::Second;
+    const size_t first = turning % contenders;
+    const bool backwards = (turning / contenders) % 2 == 1;
+    const Start firstKind = (turning / (2 * contenders)) % 2 == 0 ? Start::First : Start::Second;
     const Start secondKind = firstKind == Start::First ? Start::Second : Start::First;
     std::vector<Turn> order;
     for (const Start kind : {firstKind, secondKind})
         for (size_t place = 0; place < contenders; ++place)
-            order.push_back({(turning + place) % contenders, kind});
+            order.push_back({backwards ? (first + contenders - place) % contenders
+                                       : (first + place) % contenders,
+                             kind});
     return order;
 }
 
