@@ -5,6 +5,7 @@
 #include "ui_plainform.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMainWindow>
 #include <QMenuBar>
 
@@ -48,6 +49,11 @@ int main(int argc, char *argv[]) {
     form.lblFullBrand->setText(sentence.repeated(2));
 
     QMenuBar *bar = window.menuBar();
+    // In the desktop's colours, not the window's black, as the program shows its menus.
+    QPalette desktop = QGuiApplication::palette();
+    desktop.setResolveMask(~QPalette::ResolveMask(0)); // every role its own, none inherited
+    bar->setPalette(desktop);
+    bar->setAutoFillBackground(true);
     addMenu(bar, QStringLiteral("&File"),
             {QStringLiteral("Get My &Aztec Astrology Sign"), {}, QStringLiteral("E&xit")});
     addMenu(bar, QStringLiteral("&Help"),
